@@ -1,0 +1,8 @@
+#include "content/episode1/scenes/Episode1Scenes.h"
+
+void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable& layers) {
+    layers.Define(Episode1Layers::Floor, "Floor");
+    layers.Define(Episode1Layers::Interactable, "Interactable");
+    scenes.Register("PersistentScene", BuildPersistentScene);
+    scenes.Register("E1_SplashScreen", BuildSplashScreen);
+}

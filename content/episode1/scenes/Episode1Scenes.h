@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/object.h"
+#include "platform/scene.h"
+
+// The episode's layer names, shared by every scene.
+struct Episode1Layers {
+    static constexpr int Floor = 8;
+    static constexpr int Interactable = 9;
+};
+
+// Names the episode's layers and registers every scene of the episode by name.
+void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable& layers);
+
+// One builder per scene.
+void BuildPersistentScene(platform::Scene& scene);
+void BuildSplashScreen(platform::Scene& scene);

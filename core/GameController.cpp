@@ -1,0 +1,237 @@
+#include "core/GameController.h"
+
+#include "core/GameGlobalProperties.h"
+#include "core/Persistent.h"
+#include "input/TapEffect.h"
+#include "inventory/InventoryButton.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemSlot.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "presentation/GlobalAcidMachineTimer.h"
+
+#include <algorithm>
+
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+constexpr Vec3 kButtonScale{0.7f, 0.7f, 0.7f};
+
+struct SettingDefault {
+    const char* key;
+    float value;
+};
+constexpr SettingDefault kSettingDefaults[] = {
+    {"settings_SFX", 60.0f}, {"settings_Music", 60.0f}, {"settings_Brightness", 0.5f}};
+} // namespace
+
+std::shared_ptr<RoomSetting> GameController::FindRoomSetting(std::string_view roomName) const {
+    for (const auto& setting : _roomSettings) {
+        if (setting && setting->RoomName == roomName) {
+            return setting;
+        }
+    }
+    return nullptr;
+}
+
+void GameController::SaveRoomSetting(const RoomSetting& setting) {
+    auto stored = std::make_shared<RoomSetting>();
+    stored->RoomName = setting.RoomName;
+    stored->States = setting.States;
+    const auto sameName =
+        std::find_if(_roomSettings.begin(), _roomSettings.end(),
+                     [&](const auto& s) { return s && s->RoomName == setting.RoomName; });
+    if (sameName != _roomSettings.end()) {
+        _roomSettings.erase(sameName);
+    }
+    _roomSettings.push_back(std::move(stored));
+}
+
+void GameController::OnCreated() {
+    if (auto* detector = gameObject().GetComponent<ClickDetector>()) {
+        clickDetector = detector;
+        beforeScreenClicked_ = detector->BeforeScreenClicked.Subscribe([](Vec2) {});
+        gameObjectClicked_ = detector->GameObjectClicked.Subscribe(
+            [this](const ClickDetector::ClickList& clickData, Vec2 world) {
+                ClickDetector_GameObjectClicked(clickData, world);
+            });
+    }
+    if (auto* effectObject = tapEffectObject.get()) {
+        tapEffectScript = effectObject->GetComponent<TapEffect>();
+    }
+    platform::App().targetFrameRate = 60;
+    platform::App().sleepTimeout = platform::Application::kNeverSleep;
+    platform::PreferenceStore& prefs = platform::Prefs();
+    for (const auto& setting : kSettingDefaults) {
+        if (!prefs.HasKey(setting.key)) {
+            prefs.SetFloat(setting.key, setting.value);
+        }
+    }
+}
+
+void GameController::OnFirstFrame() {
+    if (platform::GameObject* container = platform::Scenes().Find("SubtitleContainer")) {
+        subtitleContainer = container;
+        if (auto* text = container->GetComponentInChildren<platform::UIText>(true)) {
+            text->text.clear();
+        }
+        container->SetActive(false);
+    }
+    platform::Scenes().LoadScene("E1_SplashScreen");
+    GameInitialization();
+}
+
+void GameController::OnDestroyed() {
+    beforeScreenClicked_.Disconnect();
+    gameObjectClicked_.Disconnect();
+}
+
+void GameController::GameInitialization() {
+    InventoryButton* button = GlobalProperties::InventoryButton();
+    ItemSlot* usingSlot = GlobalProperties::UsingSlot();
+    if (button != nullptr) {
+        const platform::GameObject* background = button->background.get();
+        button->SetScale(background != nullptr ? background->transform().localScale
+                                               : button->backgroundScale,
+                         button->transform().localScale);
+        button->Hide();
+    }
+    if (usingSlot != nullptr) {
+        usingSlot->SetScale(usingSlot->transform().localScale);
+        usingSlot->Hide();
+    }
+    GameGlobalProperties::HidePuzzleButton();
+    LoadSettingsIntoSliders();
+}
+
+void GameController::LoadSettingsIntoSliders() {
+    platform::GameObject* settings = CanvasChild("MenuManager/Menus/SettingsSubMenu");
+    if (settings == nullptr) {
+        return;
+    }
+    const platform::PreferenceStore& prefs = platform::Prefs();
+    const struct {
+        const char* slider;
+        const char* key;
+    } bindings[] = {{"FXSlider", "settings_SFX"},
+                    {"FXSlider_FA", "settings_SFX"},
+                    {"MusicSlider", "settings_Music"},
+                    {"MusicSlider_FA", "settings_Music"},
+                    {"BrightnessSlider", "settings_Brightness"},
+                    {"BrightnessSlider_FA", "settings_Brightness"}};
+    for (const auto& binding : bindings) {
+        platform::Transform* found = settings->transform().FindDeep(binding.slider);
+        auto* slider =
+            found != nullptr ? found->gameObject().GetComponent<platform::UISlider>() : nullptr;
+        if (slider != nullptr) {
+            slider->SetValue(prefs.GetFloat(binding.key));
+        }
+    }
+}
+
+platform::GameObject* GameController::CanvasChild(std::string_view name) const {
+    platform::Transform* canvas = transform().Find("Canvas");
+    platform::Transform* child = canvas != nullptr ? canvas->Find(name) : nullptr;
+    return child != nullptr ? &child->gameObject() : nullptr;
+}
+
+void GameController::LoadRoom(int episode, int roomNumber, std::optional<Vec2> position,
+                              std::optional<Direction> direction) {
+    GlobalProperties::SetCurrentRoomNumber(roomNumber);
+    const std::string prefix = "E" + std::to_string(episode);
+    platform::Scenes().LoadScene(roomNumber != 0 ? prefix + "_R" + std::to_string(roomNumber)
+                                                 : prefix + "_SplashScreen");
+    if (position) {
+        GlobalProperties::SetEntryRoomPosition(Vec3(position->x, position->y, 0));
+    }
+    if (direction) {
+        GlobalProperties::SetEntryDirection(*direction);
+    }
+    if (platform::GameObject* container = CanvasChild("SettingsButtonContainer")) {
+        container->transform().localScale = kButtonScale;
+    }
+}
+
+void GameController::UseDoor(int roomNumber, Vec3 entryPostion, std::string entryOriginNode,
+                             std::string entryDestinationNode, Direction entryDirection,
+                             std::string entryPathName) {
+    GlobalProperties::SetEntryRoomPosition(entryPostion);
+    GlobalProperties::SetEntryOriginNode(std::move(entryOriginNode));
+    GlobalProperties::SetEntryDestinationNode(std::move(entryDestinationNode));
+    GlobalProperties::SetEntryDirection(entryDirection);
+    GlobalProperties::SetEntryPathName(std::move(entryPathName));
+    LoadRoom(1, roomNumber);
+}
+
+void GameController::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData,
+                                                     Vec2 worldClickPosition) {
+    TapEffect* effect = tapEffectScript.get();
+    if (tapEffectObject.get() == nullptr || effect == nullptr) {
+        return;
+    }
+    if (const InventoryManager* inventory = GlobalProperties::Inventory();
+        inventory != nullptr && inventory->IsWindowOpen()) {
+        return;
+    }
+    if (KeypadShown()) {
+        return;
+    }
+    const bool interactable = std::any_of(clickData.begin(), clickData.end(), [](const auto& c) {
+        return c.itemObject != nullptr && c.itemObject->CompareTag("Interactable");
+    });
+    if (interactable) {
+        effect->Play(worldClickPosition, TapEffect::EffectType::Normal);
+    }
+}
+
+bool GameController::KeypadShown() const {
+    const platform::GameObject* keypad = platform::Scenes().Find("KeypadContainer");
+    return keypad != nullptr && keypad->transform().localScale != Vec3::Zero();
+}
+
+void GameController::StartCutScene() {
+    if (auto* button = GlobalProperties::InventoryButton()) {
+        button->Hide();
+    }
+    if (auto* usingSlot = GlobalProperties::UsingSlot()) {
+        usingSlot->Hide();
+    }
+    if (auto* timer = gameObject().GetComponentInChildren<GlobalAcidMachineTimer>(true)) {
+        timer->visible = false;
+    }
+    GameGlobalProperties::HidePuzzleButton();
+}
+
+void GameController::EndCutScene() {
+    if (auto* button = GlobalProperties::InventoryButton()) {
+        button->Show();
+    }
+    if (auto* usingSlot = GlobalProperties::UsingSlot()) {
+        usingSlot->Show();
+    }
+    GameGlobalProperties::ShowPuzzleButton();
+}
+
+void GameController::SetGlobalUI() {
+    const std::shared_ptr<RoomSetting> room1 = FindRoomSetting("R1");
+    if (!room1) {
+        return;
+    }
+    if (const RoomState* backpackTaken = room1->FindState(3)) {
+        GlobalProperties::SetAllowPickup(backpackTaken->IsChanged);
+    }
+    if (auto* button = GlobalProperties::InventoryButton()) {
+        button->Show();
+    }
+    if (auto* usingSlot = GlobalProperties::UsingSlot()) {
+        usingSlot->Show();
+    }
+}
+
+void GameController::ResetGameSettings() {
+    _roomSettings.clear();
+    if (auto* persistent = gameObject().GetComponent<Persistent>()) {
+        persistent->ResetGlobalSettings();
+    }
+}

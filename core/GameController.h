@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/GlobalProperties.h"
+#include "core/RoomSetting.h"
+#include "input/ClickDetector.h"
+#include "platform/component.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TapEffect;
+
+// The one controller that lives for the whole run, on the persistent object "GameController":
+// the input lock, the language, the room records and the moves between rooms.
+class GameController : public platform::Component {
+public:
+    using Direction = GlobalProperties::Direction;
+
+    std::string Language = "EN";
+    bool isInputLocked = false;
+    std::vector<platform::Weak<platform::GameObject>> LockExceptions;
+    platform::Weak<platform::GameObject> tapEffectObject;
+    std::string folder = "/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame";
+    std::string saveFileName = "Tarrowden_E1_SaveGame_AutoSave000";
+    platform::Weak<TapEffect> tapEffectScript;
+    platform::Weak<ClickDetector> clickDetector;
+    bool isGameFinished = false;
+
+    // The stored record of every room visited.
+    std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() { return _roomSettings; }
+    // The first stored record with exactly that name, or null.
+    std::shared_ptr<RoomSetting> FindRoomSetting(std::string_view roomName) const;
+    // Stores a record under its name at the end of the list, sharing its state records.
+    void SaveRoomSetting(const RoomSetting& setting);
+
+    // Requests the room's scene (room 0 is the splash screen) for the end of the frame.
+    void LoadRoom(int episode, int roomNumber, std::optional<platform::Vec2> position = {},
+                  std::optional<Direction> direction = {});
+    // Sets every entry value, then loads the room of episode 1.
+    void UseDoor(int roomNumber, platform::Vec3 entryPostion, std::string entryOriginNode,
+                 std::string entryDestinationNode, Direction entryDirection,
+                 std::string entryPathName);
+    // Hides the in-game buttons and the countdown display.
+    void StartCutScene();
+    // Shows the in-game buttons again.
+    void EndCutScene();
+    // Restores the in-game buttons, and whether items may be picked up, in later rooms.
+    void SetGlobalUI();
+    // Forgets every room's state for a new game.
+    void ResetGameSettings();
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData,
+                                         platform::Vec2 worldClickPosition);
+    void GameInitialization();
+    void LoadSettingsIntoSliders();
+    platform::GameObject* CanvasChild(std::string_view name) const;
+    bool KeypadShown() const;
+
+    std::vector<std::shared_ptr<RoomSetting>> _roomSettings;
+    platform::Weak<platform::GameObject> subtitleContainer;
+    platform::Subscription beforeScreenClicked_;
+    platform::Subscription gameObjectClicked_;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One object hit by a press.
+struct ClickData {
+    int index = 0;
+    platform::GameObject* itemObject = nullptr;
+    std::string layer;
+};
+
+// Turns the primary pointer into the game's touch events: double clicks, UI and object hit
+// tests, screen clicks, swipes and releases. Locked events stay silent while the game
+// controller's input lock is set.
+class ClickDetector : public platform::Component {
+public:
+    using ClickList = std::vector<ClickData>;
+
+    platform::Weak<platform::GameObject> UICanvas;
+    bool UIOverlap = true;
+    bool objectOverlap = true;
+    float swipeThreshold = 1.0f;
+    std::vector<std::string> layers;
+    float lastClickTime = 0;
+    float doubleClickThreshold = 0.3f;
+    std::optional<platform::Vec2> startPos;
+    platform::Vec2 endPos;
+    float startTime = 0;
+    float endTime = 0;
+
+    // Both carry the press's screen position, whatever the argument's name says.
+    platform::Event<platform::Vec2> DoubleClick;
+    platform::Event<platform::Vec2> DoubleClickMissed;
+    platform::Event<platform::Vec3> BeforeScreenClickedWithoutLockPermission;
+    platform::Event<platform::Vec2> BeforeScreenClicked;
+    platform::Event<platform::Vec2> ScreenClicked;
+    platform::Event<const ClickList&, platform::Vec2> GameObjectClicked;
+    platform::Event<const ClickList&> UIElementClicked;
+    platform::Event<> SwipeLeft;
+    platform::Event<> SwipeRight;
+    platform::Event<> SwipeLeftWithoutLockPermission;
+    platform::Event<> SwipeRightWithoutLockPermission;
+    platform::Event<> SwipeEnd;
+    platform::Event<platform::Vec2> ClickEnd;
+    platform::Event<platform::Vec2> ClickEndWithoutLockPermission;
+
+    // The hit test of one press: UI elements, then listed-layer objects, then the screen.
+    void DoCheckClick();
+
+    void OnFrame() override;
+
+protected:
+    virtual void OnDoubleClick(platform::Vec2 worldPosition);
+    virtual void OnDoubleClickMissed(platform::Vec2 worldPosition);
+    virtual void OnBeforeScreenClickedWithoutLockPermission(platform::Vec3 worldPosition);
+    virtual void OnBeforeScreenClicked(platform::Vec2 clickPosition);
+    virtual void OnScreenClicked(platform::Vec2 clickPosition);
+    virtual void OnGameObjectClicked(const ClickList& clickData, platform::Vec2 worldClickPosition);
+    virtual void OnUIElementClicked(const ClickList& clickData);
+    virtual void OnSwipeLeft();
+    virtual void OnSwipeRight();
+    virtual void OnSwipeLeftWithoutLockPermission();
+    virtual void OnSwipeRightWithoutLockPermission();
+    virtual void OnSwipeEnd();
+    virtual void OnClickEnd(platform::Vec2 position);
+    virtual void OnClickEndWithoutLockPermission(platform::Vec2 position);
+
+private:
+    void Press(platform::Vec2 position, float now);
+    void Held(platform::Vec2 position, float now);
+    void Release(platform::Vec2 position);
+    void Swipe(platform::Vec2 position, float now);
+    bool UIHitTest(platform::Vec2 screen);
+    bool ObjectHitTest(platform::Vec2 world);
+    static bool InputLocked();
+    static bool PassesLockExceptions(const ClickList& clickData);
+};

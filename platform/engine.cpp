@@ -1,0 +1,127 @@
+#include "platform/engine.h"
+
+#include "platform/component.h"
+#include "platform/render.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+Engine* current = nullptr;
+
+bool Reachable(const Component& c) {
+    return c.started() && c.isActiveAndEnabled();
+}
+} // namespace
+
+Engine::Engine(const std::filesystem::path& dataDir, std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)), storage_(dataDir), prefs_(dataDir / "prefs.json", &log_) {
+    if (current != nullptr) {
+        throw GameError("an engine is already running");
+    }
+    current = this;
+}
+
+Engine::~Engine() {
+    scenes_.UnloadAll();
+    prefs_.Save();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (current == nullptr) {
+        throw GameError("no engine is running");
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+void Engine::Frame(double unscaledDelta) {
+    time_.BeginFrame(unscaledDelta);
+    input_.BeginFrame();
+    PhysicsSteps();
+    DeliverPresses();
+    CallFirstFrame();
+    CallStarted("frame", [](Component& c) { c.OnFrame(); });
+    routines_.RunDue();
+    CallStarted("end of frame", [](Component& c) { c.OnEndOfFrame(); });
+    CallStarted("gui", [](Component& c) { c.OnGui(); });
+    scenes_.Flush();
+    prefs_.Save();
+}
+
+template <class Hook> void Engine::CallStarted(const char* where, Hook hook) {
+    // Components added during the walk sit past `count` and wait for the next frame.
+    const std::size_t count = scenes_.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *scenes_.components()[i];
+        if (Reachable(c)) {
+            Guarded(c, where, [&] { hook(c); });
+        }
+    }
+}
+
+void Engine::CallFirstFrame() {
+    const std::size_t count = scenes_.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *scenes_.components()[i];
+        if (c.created_ && !c.started_ && c.isActiveAndEnabled()) {
+            c.started_ = true;
+            Guarded(c, "first frame", [&c] { c.OnFirstFrame(); });
+        }
+    }
+}
+
+void Engine::PhysicsSteps() {
+    while (time_.BeginPhysicsStep()) {
+        CallStarted("physics step", [](Component& c) { c.OnPhysicsStep(); });
+        physics_.UpdateContacts();
+        time_.EndPhysicsStep();
+    }
+}
+
+namespace {
+// The collider nearest the camera under the point; equal depths keep creation order.
+GameObject* PressTarget(const Physics2D& physics, Vec2 screen) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    const auto hits = physics.OverlapPointAll(camera->ScreenToWorldPoint(screen).xy());
+    const auto nearest = std::min_element(hits.begin(), hits.end(), [](auto* a, auto* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
+    return nearest == hits.end() ? nullptr : &(*nearest)->gameObject();
+}
+
+template <class Hook> void CallOnObject(GameObject& object, const char* where, Hook hook) {
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        Component& c = *object.components()[i];
+        if (Reachable(c)) {
+            Guarded(c, where, [&] { hook(c); });
+        }
+    }
+}
+} // namespace
+
+void Engine::DeliverPresses() {
+    if (input_.GetButtonDown()) {
+        pressed_ = PressTarget(physics_, input_.position());
+        if (GameObject* target = pressed_.get()) {
+            CallOnObject(*target, "press", [](Component& c) { c.OnPressed(); });
+        }
+    }
+    if (input_.GetButton()) {
+        if (GameObject* target = pressed_.get()) {
+            CallOnObject(*target, "drag", [](Component& c) { c.OnDragged(); });
+        }
+    } else {
+        pressed_ = nullptr;
+    }
+}
+
+} // namespace platform

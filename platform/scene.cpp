@@ -1,0 +1,282 @@
+#include "platform/scene.h"
+
+#include "platform/component.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "platform/routine.h"
+
+#include <algorithm>
+
+namespace platform {
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(std::move(name), *this);
+    GameObject& ref = *object;
+    objects_.push_back(std::move(object));
+    if (parent != nullptr) {
+        ref.transform().SetParent(&parent->transform());
+    }
+    return ref;
+}
+
+SceneManager::SceneManager(Log& log, Physics2D& physics, RoutineScheduler& routines)
+    : log_(log), physics_(physics), routines_(routines),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", *this)) {}
+
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
+
+void SceneManager::UnloadAll() {
+    for (auto& scene : loaded_) {
+        for (auto& object : scene->objects_) {
+            Destroy(*object);
+        }
+    }
+    for (auto& object : persistent_->objects_) {
+        Destroy(*object);
+    }
+    DestroyMarked();
+    loaded_.clear();
+}
+
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    if (!IsRegistered(name)) {
+        const Scene* current = activeScene();
+        log_.Write("scene \"" + std::string(name) + "\" is not registered; staying in \"" +
+                   (current != nullptr ? current->name() : std::string()) + "\"");
+        return;
+    }
+    pending_ = std::string(name);
+}
+
+bool SceneManager::LoadSceneNow(std::string_view name) {
+    if (!IsRegistered(name)) {
+        log_.Write("scene \"" + std::string(name) + "\" is not registered");
+        return false;
+    }
+    pending_.reset();
+    Build(std::string(name));
+    return true;
+}
+
+Scene* SceneManager::activeScene() const {
+    return loaded_.empty() ? nullptr : loaded_.back().get();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    Transform& root = object.transform().root();
+    Scene& from = root.gameObject().scene();
+    if (&from == persistent_.get()) {
+        return;
+    }
+    std::vector<GameObject*> tree;
+    auto collect = [&tree](auto& self, Transform& t) -> void {
+        tree.push_back(&t.gameObject());
+        for (Transform* child : t.children()) {
+            self(self, *child);
+        }
+    };
+    collect(collect, root);
+    for (GameObject* member : tree) {
+        auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
+                               [member](const auto& o) { return o.get() == member; });
+        if (it != from.objects_.end()) {
+            persistent_->objects_.push_back(std::move(*it));
+            from.objects_.erase(it);
+        }
+        member->scene_ = persistent_.get();
+    }
+}
+
+void SceneManager::Destroy(GameObject& object) {
+    if (object.destroyed_) {
+        return;
+    }
+    object.destroyed_ = true;
+    for (auto& component : object.components_) {
+        component->destroyed_ = true;
+    }
+    hasMarked_ = true;
+    for (Transform* child : object.transform().children()) {
+        Destroy(child->gameObject());
+    }
+}
+
+template <class F> void SceneManager::ForEachObject(F&& visit) const {
+    for (const auto& object : persistent_->objects_) {
+        if (!visit(*object)) {
+            return;
+        }
+    }
+    for (const auto& scene : loaded_) {
+        for (const auto& object : scene->objects_) {
+            if (!visit(*object)) {
+                return;
+            }
+        }
+    }
+}
+
+GameObject* SceneManager::Find(std::string_view name) const {
+    const auto slash = name.find('/');
+    const std::string_view head = name.substr(0, slash);
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (!object.activeInHierarchy() || object.destroyed() || object.name != head) {
+            return true;
+        }
+        if (slash == std::string_view::npos) {
+            found = &object;
+            return false;
+        }
+        Transform* below = object.transform().Find(name.substr(slash + 1));
+        if (below != nullptr && below->gameObject().activeInHierarchy()) {
+            found = &below->gameObject();
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+GameObject* SceneManager::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (object.activeInHierarchy() && !object.destroyed() && object.tag == tag) {
+            found = &object;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    ForEachObject([&](GameObject& object) {
+        if (object.activeInHierarchy() && !object.destroyed() && object.tag == tag) {
+            found.push_back(&object);
+        }
+        return true;
+    });
+    return found;
+}
+
+bool SceneManager::IsFindable(const Component& c) {
+    return !c.destroyed() && c.gameObject().activeInHierarchy();
+}
+
+void SceneManager::Enroll(Component& component) {
+    components_.push_back(&component);
+    if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
+        physics_.Add(*collider);
+    }
+    if (!building_ && component.gameObject().activeInHierarchy()) {
+        component.created_ = true;
+        Guarded(component, "creation", [&component] { component.OnCreated(); });
+    }
+}
+
+void SceneManager::CreateComponents(GameObject& object) {
+    if (building_) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (!component.created_ && !component.destroyed_) {
+            component.created_ = true;
+            Guarded(component, "creation", [&component] { component.OnCreated(); });
+        }
+    }
+}
+
+void SceneManager::Flush() {
+    DestroyMarked();
+    if (pending_) {
+        const std::string name = std::move(*pending_);
+        pending_.reset();
+        Build(name);
+    }
+}
+
+void SceneManager::DestroyMarked() {
+    if (!hasMarked_) {
+        return;
+    }
+    // Destruction hooks may mark further objects; notify until no new marks appear.
+    while (hasMarked_) {
+        hasMarked_ = false;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (c.destroyed_ && !c.destroyNotified_) {
+                c.destroyNotified_ = true;
+                if (c.created_) {
+                    Guarded(c, "destruction", [&c] { c.OnDestroyed(); });
+                }
+            }
+        }
+    }
+    for (Component* c : components_) {
+        if (c->destroyed_) {
+            routines_.StopAllOf(*c);
+            c->subscriptions_.clear();
+            if (auto* collider = dynamic_cast<Collider2D*>(c)) {
+                physics_.Remove(*collider);
+            }
+        }
+    }
+    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    auto sweep = [](Scene& scene) {
+        for (auto& object : scene.objects_) {
+            Transform* parent = object->transform().parent();
+            if (object->destroyed_ && parent != nullptr && !parent->gameObject().destroyed_) {
+                object->transform().SetParent(nullptr);
+            }
+        }
+        std::erase_if(scene.objects_, [](const auto& object) { return object->destroyed_; });
+    };
+    sweep(*persistent_);
+    for (auto& scene : loaded_) {
+        sweep(*scene);
+    }
+}
+
+void SceneManager::Build(const std::string& name) {
+    for (auto& scene : loaded_) {
+        for (auto& object : scene->objects_) {
+            Destroy(*object);
+        }
+    }
+    DestroyMarked();
+    loaded_.clear();
+
+    loaded_.push_back(std::make_unique<Scene>(name, *this));
+    Scene& scene = *loaded_.back();
+    const std::size_t first = components_.size();
+    building_ = true;
+    try {
+        builders_.at(name)(scene);
+    } catch (const std::exception& error) {
+        log_.Write("scene \"" + name + "\" failed to build: " + error.what());
+    }
+    building_ = false;
+    for (std::size_t i = first; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.created_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
+            c.created_ = true;
+            Guarded(c, "creation", [&c] { c.OnCreated(); });
+        }
+    }
+    sceneLoaded.Raise(name);
+}
+
+} // namespace platform

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/event.h"
+#include "platform/object.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Log;
+class Physics2D;
+class RoutineScheduler;
+
+// One loaded scene: it owns its objects, in creation order.
+class Scene {
+public:
+    Scene(std::string name, SceneManager& manager) : name_(std::move(name)), manager_(manager) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Creates an object in this scene, optionally as the last child of a parent.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    SceneManager& manager() const { return manager_; }
+
+private:
+    friend class SceneManager;
+
+    std::string name_;
+    SceneManager& manager_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+// Fills a newly created scene with its objects and components; holds data, never rules.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Registers scenes by name, loads them (replacing the loaded scenes after the current frame),
+// keeps persistent objects across loads and finds objects among the loaded scenes.
+// Lookups search the persistent objects first, then the loaded scene, each in creation order,
+// and find active objects only.
+class SceneManager {
+public:
+    SceneManager(Log& log, Physics2D& physics, RoutineScheduler& routines);
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+    ~SceneManager();
+
+    void Register(std::string name, SceneBuilder builder);
+    bool IsRegistered(std::string_view name) const;
+    // Requests a scene for the end of this frame; a later request in the same frame wins.
+    // An unknown name logs one line and leaves everything as it is.
+    void LoadScene(std::string_view name);
+    // Loads a scene at once (the host's start); false for an unknown name.
+    bool LoadSceneNow(std::string_view name);
+    // The scene requested for the end of this frame, if any.
+    const std::optional<std::string>& pendingLoad() const { return pending_; }
+
+    // The most recently loaded scene, or null before the first load.
+    Scene* activeScene() const;
+    // The set of objects that survive every load.
+    Scene& persistentScene() { return *persistent_; }
+    // Moves the object's whole tree (from its root) into the persistent set.
+    void DontDestroyOnLoad(GameObject& object);
+    // Marks an object and its children for destruction at the end of the frame.
+    void Destroy(GameObject& object);
+
+    // The first active object with that name; "a/b" finds "a" and then its descendant "b".
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T> T* FindObjectOfType() const {
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c); t != nullptr && IsFindable(*c)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c); t != nullptr && IsFindable(*c)) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+
+    // Every component of every loaded object, in creation order. Entries are only removed in
+    // Flush, so a walk by index is safe while hooks add components.
+    const std::vector<Component*>& components() const { return components_; }
+    // The end-of-frame flush: destroys the marked objects, then performs the requested load.
+    void Flush();
+    // Destroys every object, persistent ones included (engine shutdown).
+    void UnloadAll();
+    // Whether a scene builder is running (creation hooks wait for it to finish).
+    bool building() const { return building_; }
+
+    // Raised after a scene is built and its components created.
+    Event<const std::string&> sceneLoaded;
+
+private:
+    friend class GameObject;
+
+    void Enroll(Component& component);
+    void CreateComponents(GameObject& object);
+    static bool IsFindable(const Component& c);
+    template <class F> void ForEachObject(F&& visit) const;
+    void DestroyMarked();
+    void Build(const std::string& name);
+
+    Log& log_;
+    Physics2D& physics_;
+    RoutineScheduler& routines_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> loaded_;
+    std::vector<Component*> components_;
+    std::optional<std::string> pending_;
+    bool building_ = false;
+    bool hasMarked_ = false;
+};
+
+} // namespace platform

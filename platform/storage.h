@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A file-system step that was refused or failed.
+class StorageError : public GameError {
+public:
+    using GameError::GameError;
+};
+
+// Writes the bytes to a temporary file beside the target, fsyncs it and renames it over the
+// target, so a crash leaves either the old or the new file; throws StorageError on failure.
+void WriteFileAtomically(const std::filesystem::path& hostPath,
+                         std::span<const std::uint8_t> bytes);
+
+// The whole content of a host file; throws StorageError when it is absent or unreadable.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& hostPath);
+
+// The game's view of the file system. The game names files by absolute Android-style paths; the
+// prefix "/storage/emulated/0" maps onto the data directory (the root), and only paths that stay
+// inside the root are served.
+//
+// Mapping rules: the prefix must be a whole path component ("/storage/emulated/0x" is refused) and
+// "/storage/emulated/0" itself is the root. Empty and "." components are ignored; ".." is followed
+// lexically and refused if it ever climbs above the root, even to come back. Paths holding a NUL
+// byte are refused. A path is also refused when following its symlinks leads outside the root,
+// dangling links included, since writing through one would create a file outside.
+class Storage {
+public:
+    static constexpr std::string_view kPrefix = "/storage/emulated/0";
+
+    // Serves the given data directory, made absolute now so a later change of the working
+    // directory does not move it; throws StorageError for an empty path.
+    explicit Storage(std::filesystem::path dataDir);
+
+    // The data directory a host uses when none is given: $TARROWDEN_DATA_DIR, else
+    // $XDG_DATA_HOME/tarrowden, else ~/.local/share/tarrowden. Empty values count as unset, and so
+    // does a relative $XDG_DATA_HOME (the XDG rule); throws StorageError when even $HOME is unset.
+    static std::filesystem::path DefaultDataDir();
+
+    // The absolute data directory.
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // The host path of a game path, or nothing when the path is refused.
+    std::optional<std::filesystem::path> Resolve(std::string_view gamePath) const;
+
+    // Whether the path names a directory; false when refused.
+    bool DirectoryExists(std::string_view gamePath) const;
+    // Whether the path names a regular file; false when refused.
+    bool FileExists(std::string_view gamePath) const;
+    // Creates the directory and its parents; throws StorageError when refused or failing.
+    void CreateDirectory(std::string_view gamePath) const;
+    // Deletes a file; absent is fine; throws StorageError when refused, a directory, or failing.
+    void DeleteFile(std::string_view gamePath) const;
+    // Deletes a directory and everything in it (symlinks are removed, not followed); absent is
+    // fine; throws StorageError when refused, not a directory, the root itself, or failing.
+    void DeleteDirectory(std::string_view gamePath) const;
+    // The whole content of a file; throws StorageError when refused, absent or unreadable.
+    std::vector<std::uint8_t> ReadAll(std::string_view gamePath) const;
+    // Opens for writing without truncation (creating the file if absent) and writes the bytes from
+    // offset 0, so bytes past them stay, the way the game's original save did. No fsync. Throws
+    // StorageError when refused or failing.
+    void WriteInPlace(std::string_view gamePath, std::span<const std::uint8_t> bytes) const;
+    // Replaces the file whole through WriteFileAtomically; throws StorageError when refused or
+    // failing.
+    void WriteAtomically(std::string_view gamePath, std::span<const std::uint8_t> bytes) const;
+
+private:
+    std::filesystem::path ResolveOrThrow(std::string_view gamePath) const;
+
+    std::filesystem::path dataDir_;
+};
+
+} // namespace platform

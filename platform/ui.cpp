@@ -1,0 +1,116 @@
+#include "platform/ui.h"
+
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Rect UIElement::screenRect() const {
+    const Vec3 scale = transform().lossyScale();
+    const float w = rect.width * std::abs(scale.x);
+    const float h = rect.height * std::abs(scale.y);
+    const Vec2 c = rect.Center();
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+bool UIElement::visible() const {
+    const Vec3 scale = transform().lossyScale();
+    return gameObject().activeInHierarchy() && scale.x != 0 && scale.y != 0;
+}
+
+void UISlider::SetValue(float value) {
+    const float clamped =
+        std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (clamped == value_) {
+        return;
+    }
+    value_ = clamped;
+    onValueChanged.Raise(value_);
+}
+
+std::vector<GameObject*> UIHitTester::HitTest(Vec2 screen) const {
+    std::vector<UIElement*> elements;
+    gameObject().GetComponentsInChildren(elements);
+    std::vector<GameObject*> hits;
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const UIElement& element = **it;
+        GameObject* object = &element.gameObject();
+        if (!element.raycastTarget || !element.visible() || element.destroyed() ||
+            !element.screenRect().Contains(screen)) {
+            continue;
+        }
+        if (std::find(hits.begin(), hits.end(), object) == hits.end()) {
+            hits.push_back(object);
+        }
+    }
+    return hits;
+}
+
+GameObject* EventSystem::FrontMostUnderPointer() const {
+    auto testers = Scenes().FindObjectsOfType<UIHitTester>();
+    auto order = [](const UIHitTester* t) {
+        const auto* canvas = t->gameObject().GetComponent<UICanvas>();
+        return canvas != nullptr ? canvas->sortingOrder : 0;
+    };
+    std::stable_sort(testers.begin(), testers.end(),
+                     [&order](const auto* a, const auto* b) { return order(a) > order(b); });
+    const Vec2 point = Pointer().position();
+    for (const UIHitTester* tester : testers) {
+        if (auto hits = tester->HitTest(point); !hits.empty()) {
+            return hits.front();
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+// The component of that type on the object or on its nearest ancestor that has one.
+template <class T> T* OnSelfOrAncestor(GameObject* object) {
+    for (Transform* t = object != nullptr ? &object->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
+        if (auto* found = t->gameObject().GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Slide(UISlider& slider, Vec2 pointer) {
+    const auto* element = slider.gameObject().GetComponent<UIElement>();
+    if (element == nullptr || element->screenRect().width <= 0) {
+        return;
+    }
+    const Rect r = element->screenRect();
+    const float t = std::clamp((pointer.x - r.x) / r.width, 0.0f, 1.0f);
+    slider.SetValue(slider.minValue + t * (slider.maxValue - slider.minValue));
+}
+} // namespace
+
+void EventSystem::OnFrame() {
+    const Input& input = Pointer();
+    if (input.GetButtonDown()) {
+        pressed_ = FrontMostUnderPointer();
+    }
+    GameObject* pressed = pressed_.get();
+    if (pressed == nullptr) {
+        return;
+    }
+    if (input.GetButton()) {
+        if (auto* slider = OnSelfOrAncestor<UISlider>(pressed)) {
+            Slide(*slider, input.position());
+        }
+    }
+    if (input.GetButtonUp()) {
+        pressed_ = nullptr;
+        if (FrontMostUnderPointer() != pressed) {
+            return;
+        }
+        if (auto* button = OnSelfOrAncestor<UIButton>(pressed); button && button->interactable) {
+            button->onClick.Raise();
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/geometry.h"
+#include "platform/render.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The root of a UI tree; canvases with higher sorting orders are in front.
+class UICanvas final : public Component {
+public:
+    Weak<Camera> worldCamera;
+    int sortingOrder = 0;
+};
+
+// A UI element with a rectangle in screen pixels. It shows, and can be hit, while its object is
+// active and its scale up the chain is non-zero; the rectangle scales about its centre.
+class UIElement : public Component {
+public:
+    Rect rect;
+    bool raycastTarget = true;
+
+    // The rectangle as drawn: scaled by the object's scale about its centre.
+    Rect screenRect() const;
+    bool visible() const;
+};
+
+class UIText final : public UIElement {
+public:
+    std::string text;
+};
+
+class UIImage final : public UIElement {
+public:
+    std::string sprite;
+    Color color;
+};
+
+// A button on a UI element's object; a press and release over it raises onClick.
+class UIButton final : public Component {
+public:
+    bool interactable = true;
+    Event<> onClick;
+};
+
+// A slider value between min and max; dragging across its element's rectangle sets it.
+class UISlider final : public Component {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+
+    float value() const { return value_; }
+    // Sets the value, clamped to [min, max]; raises onValueChanged when it changes.
+    void SetValue(float value);
+    Event<float> onValueChanged;
+
+private:
+    float value_ = 0;
+};
+
+// Hit-tests the UI elements below the canvas object it sits on.
+class UIHitTester final : public Component {
+public:
+    // Objects of the visible raycast-target elements under the point, front-most first (the
+    // later an element is drawn, the more in front it is).
+    std::vector<GameObject*> HitTest(Vec2 screen) const;
+};
+
+// Delivers pointer presses to the UI: buttons click on release over the element they were
+// pressed on; sliders follow a drag.
+class EventSystem final : public Component {
+public:
+    void OnFrame() override;
+
+private:
+    GameObject* FrontMostUnderPointer() const;
+    Weak<GameObject> pressed_;
+};
+
+} // namespace platform

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/component.h"
+
+// Plays the game's sounds and music by name.
+class AudioManager : public platform::Component {};

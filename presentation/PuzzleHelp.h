@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/component.h"
+
+// The puzzle-help figure that shows the current hint.
+class PuzzleHelp : public platform::Component {};

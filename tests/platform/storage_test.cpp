@@ -1,0 +1,309 @@
+#include "platform/storage.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using platform::Storage;
+using platform::StorageError;
+
+namespace {
+
+// A fresh temporary folder holding the data directory and a sibling outside it.
+class Sandbox {
+public:
+    Sandbox() {
+        std::string pattern = (fs::temp_directory_path() / "storage-test-XXXXXX").string();
+        base_ = ::mkdtemp(pattern.data());
+        fs::create_directories(root());
+        fs::create_directories(outside());
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+    ~Sandbox() { fs::remove_all(base_); }
+
+    fs::path base() const { return base_; }
+    fs::path root() const { return base_ / "data"; }
+    fs::path outside() const { return base_ / "outside"; }
+
+private:
+    fs::path base_;
+};
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+void WriteText(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Listing(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Sets or unsets environment variables for one test and restores them afterwards.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(std::vector<std::string> names) {
+        for (auto& name : names) {
+            const char* value = std::getenv(name.c_str());
+            saved_.push_back(
+                {std::move(name), value ? std::optional<std::string>(value) : std::nullopt});
+        }
+    }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+    ~EnvironmentGuard() {
+        for (const auto& [name, value] : saved_) {
+            Set(name, value ? value->c_str() : nullptr);
+        }
+    }
+
+    static void Set(const std::string& name, const char* value) {
+        if (value == nullptr) {
+            ::unsetenv(name.c_str());
+        } else {
+            ::setenv(name.c_str(), value, 1);
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+} // namespace
+
+TEST(Storage, MapsGamePathsUnderThePrefixOntoTheDataDirectory) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    const struct {
+        const char* gamePath;
+        const char* below;
+    } cases[] = {
+        {"/storage/emulated/0", ""},
+        {"/storage/emulated/0/", ""},
+        {"/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame",
+         "Kelvanorrish/Tarrowden/E1/SaveGame"},
+        {"/storage/emulated/0//a/./b/", "a/b"},
+        {"/storage/emulated/0/a/../b", "b"},
+        {"/storage/emulated/0/a/..", ""},
+        {"/storage/emulated/0/..a/b..", "..a/b.."},
+    };
+    for (const auto& c : cases) {
+        const fs::path expected = *c.below ? sandbox.root() / c.below : sandbox.root();
+        EXPECT_EQ(storage.Resolve(c.gamePath), std::optional(expected)) << c.gamePath;
+    }
+}
+
+TEST(Storage, RefusesPathsThatLeaveTheRoot) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "",
+        "storage/emulated/0/a",
+        "/storage/emulated/0x",
+        "/storage/emulated/00/a",
+        "/storage/emulated",
+        "/storage/emulated/1/a",
+        "/sdcard/a",
+        "//storage/emulated/0/a",
+        "/storage/emulated/0/..",
+        "/storage/emulated/0/../outside/a",
+        "/storage/emulated/0/a/../../outside",
+        "/storage/emulated/0/../data/a",
+        "/storage/emulated/0/a\0b"s,
+    };
+    const auto bytes = Bytes("x");
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(storage.Resolve(path), std::nullopt);
+        EXPECT_FALSE(storage.FileExists(path));
+        EXPECT_FALSE(storage.DirectoryExists(path));
+        EXPECT_THROW(storage.CreateDirectory(path), StorageError);
+        EXPECT_THROW(storage.DeleteFile(path), StorageError);
+        EXPECT_THROW(storage.DeleteDirectory(path), StorageError);
+        EXPECT_THROW(storage.ReadAll(path), StorageError);
+        EXPECT_THROW(storage.WriteInPlace(path, bytes), StorageError);
+        EXPECT_THROW(storage.WriteAtomically(path, bytes), StorageError);
+    }
+    EXPECT_TRUE(Listing(sandbox.outside()).empty());
+}
+
+TEST(Storage, RefusesSymlinksThatLeadOutsideTheRoot) {
+    const Sandbox sandbox;
+    const fs::path root = sandbox.root();
+    fs::create_directories(root / "sub");
+    fs::create_directory_symlink(sandbox.outside(), root / "out");
+    fs::create_directory_symlink("../outside", root / "relative-out");
+    fs::create_symlink(sandbox.outside() / "missing", root / "dangling");
+    fs::create_directory_symlink(root / "sub", root / "in");
+    fs::create_directory_symlink("sub", root / "relative-in");
+    fs::create_symlink("loop", root / "loop");
+    const Storage storage(root);
+    const struct {
+        const char* gamePath;
+        bool accepted;
+    } cases[] = {
+        {"/storage/emulated/0/out", false},
+        {"/storage/emulated/0/out/save", false},
+        {"/storage/emulated/0/relative-out/save", false},
+        {"/storage/emulated/0/dangling", false},
+        {"/storage/emulated/0/loop", false},
+        {"/storage/emulated/0/in/save", true},
+        {"/storage/emulated/0/relative-in/save", true},
+        {"/storage/emulated/0/in/../relative-in", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(storage.Resolve(c.gamePath).has_value(), c.accepted) << c.gamePath;
+    }
+    EXPECT_THROW(storage.WriteInPlace("/storage/emulated/0/dangling", Bytes("x")), StorageError);
+    EXPECT_TRUE(Listing(sandbox.outside()).empty());
+}
+
+TEST(Storage, ServesADataDirectoryReachedThroughASymlink) {
+    const Sandbox sandbox;
+    fs::create_directory_symlink(sandbox.root(), sandbox.base() / "link");
+    const Storage storage(sandbox.base() / "link/");
+    EXPECT_EQ(storage.dataDir(), sandbox.base() / "link");
+    storage.WriteAtomically("/storage/emulated/0/save", Bytes("data"));
+    EXPECT_EQ(ReadText(sandbox.root() / "save"), "data");
+}
+
+TEST(Storage, CreatesFindsAndDeletesFilesAndDirectories) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    const std::string folder = "/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame";
+    const std::string file = folder + "/slot0";
+
+    storage.CreateDirectory(folder);
+    storage.CreateDirectory(folder);
+    EXPECT_TRUE(storage.DirectoryExists(folder));
+    EXPECT_FALSE(storage.FileExists(folder));
+    EXPECT_FALSE(storage.FileExists(file));
+
+    storage.WriteAtomically(file, Bytes("save"));
+    EXPECT_TRUE(storage.FileExists(file));
+    EXPECT_FALSE(storage.DirectoryExists(file));
+
+    storage.DeleteFile(file);
+    EXPECT_FALSE(storage.FileExists(file));
+    storage.DeleteFile(file);
+
+    storage.WriteAtomically(file, Bytes("save"));
+    storage.DeleteDirectory("/storage/emulated/0/Kelvanorrish");
+    EXPECT_FALSE(storage.DirectoryExists("/storage/emulated/0/Kelvanorrish"));
+    storage.DeleteDirectory("/storage/emulated/0/Kelvanorrish");
+    EXPECT_TRUE(storage.DirectoryExists("/storage/emulated/0"));
+}
+
+TEST(Storage, RefusesToDeleteOrCreateOverTheWrongKindOfEntry) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    storage.CreateDirectory("/storage/emulated/0/folder");
+    storage.WriteAtomically("/storage/emulated/0/file", Bytes("x"));
+
+    EXPECT_THROW(storage.DeleteFile("/storage/emulated/0/folder"), StorageError);
+    EXPECT_THROW(storage.DeleteDirectory("/storage/emulated/0/file"), StorageError);
+    EXPECT_THROW(storage.DeleteDirectory("/storage/emulated/0"), StorageError);
+    EXPECT_THROW(storage.CreateDirectory("/storage/emulated/0/file"), StorageError);
+    EXPECT_THROW(storage.CreateDirectory("/storage/emulated/0/file/below"), StorageError);
+    EXPECT_TRUE(storage.DirectoryExists("/storage/emulated/0/folder"));
+    EXPECT_TRUE(storage.FileExists("/storage/emulated/0/file"));
+}
+
+TEST(Storage, ReadAllReturnsEveryByte) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    std::vector<std::uint8_t> bytes(200'000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    storage.WriteAtomically("/storage/emulated/0/big", bytes);
+    storage.WriteAtomically("/storage/emulated/0/empty", {});
+    EXPECT_EQ(storage.ReadAll("/storage/emulated/0/big"), bytes);
+    EXPECT_TRUE(storage.ReadAll("/storage/emulated/0/empty").empty());
+}
+
+TEST(Storage, ReadAllThrowsForRefusedAbsentAndUnreadablePaths) {
+    const Sandbox sandbox;
+    WriteText(sandbox.outside() / "secret", "secret");
+    const Storage storage(sandbox.root());
+    storage.CreateDirectory("/storage/emulated/0/folder");
+    for (const char* path : {"/storage/emulated/0/../outside/secret", "/storage/emulated/0/absent",
+                             "/storage/emulated/0/folder"}) {
+        EXPECT_THROW(storage.ReadAll(path), StorageError) << path;
+    }
+}
+
+TEST(Storage, WriteInPlaceKeepsTheTailOfALongerOldFile) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    storage.WriteInPlace("/storage/emulated/0/save", Bytes("ABCDEFGH"));
+    EXPECT_EQ(ReadText(sandbox.root() / "save"), "ABCDEFGH");
+    storage.WriteInPlace("/storage/emulated/0/save", Bytes("xy"));
+    EXPECT_EQ(ReadText(sandbox.root() / "save"), "xyCDEFGH");
+    EXPECT_THROW(storage.WriteInPlace("/storage/emulated/0/missing/save", Bytes("x")),
+                 StorageError);
+}
+
+TEST(Storage, WriteAtomicallyReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    storage.WriteInPlace("/storage/emulated/0/save", Bytes("ABCDEFGH"));
+    storage.WriteAtomically("/storage/emulated/0/save", Bytes("xy"));
+    EXPECT_EQ(ReadText(sandbox.root() / "save"), "xy");
+    EXPECT_EQ(Listing(sandbox.root()), std::vector<std::string>{"save"});
+}
+
+TEST(Storage, FailedAtomicWriteLeavesNoTemporaryFile) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    storage.CreateDirectory("/storage/emulated/0/folder");
+    for (const char* path : {"/storage/emulated/0/folder", "/storage/emulated/0/missing/save"}) {
+        EXPECT_THROW(storage.WriteAtomically(path, Bytes("x")), StorageError) << path;
+    }
+    EXPECT_EQ(Listing(sandbox.root()), std::vector<std::string>{"folder"});
+    EXPECT_TRUE(Listing(sandbox.root() / "folder").empty());
+}
+
+TEST(Storage, DefaultDataDirFollowsTheEnvironment) {
+    const EnvironmentGuard guard({"TARROWDEN_DATA_DIR", "XDG_DATA_HOME", "HOME"});
+    const struct {
+        const char* dataDir;
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/games/data", "/xdg", "/home/p", "/games/data"},
+        {"", "/xdg", "/home/p", "/xdg/tarrowden"},
+        {nullptr, "/xdg", "/home/p", "/xdg/tarrowden"},
+        {nullptr, "", "/home/p", "/home/p/.local/share/tarrowden"},
+        {nullptr, "relative", "/home/p", "/home/p/.local/share/tarrowden"},
+        {nullptr, nullptr, "/home/p", "/home/p/.local/share/tarrowden"},
+    };
+    for (const auto& c : cases) {
+        EnvironmentGuard::Set("TARROWDEN_DATA_DIR", c.dataDir);
+        EnvironmentGuard::Set("XDG_DATA_HOME", c.xdgDataHome);
+        EnvironmentGuard::Set("HOME", c.home);
+        EXPECT_EQ(Storage::DefaultDataDir(), fs::path(c.expected)) << c.expected;
+    }
+    EnvironmentGuard::Set("XDG_DATA_HOME", nullptr);
+    EnvironmentGuard::Set("HOME", "");
+    EXPECT_THROW(Storage::DefaultDataDir(), StorageError);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/geometry.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A fresh engine for one test: its own temporary data directory, a manual wall clock that moves
+// with the frames, the log captured, and the game's process-wide values at program start.
+class TestWorld {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    TestWorld();
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    // Runs frames of 1/60 s.
+    void Frames(int count = 1);
+    // Runs frames until at least the given simulated seconds have passed.
+    void RunSeconds(double seconds);
+    // Press on one frame, release on the next, at a screen point.
+    void Tap(platform::Vec2 screen);
+    void Press(platform::Vec2 screen);
+    void MoveTo(platform::Vec2 screen);
+    void Release();
+    // Builds a scene from the builder and loads it at once.
+    void Load(const std::string& name, platform::SceneBuilder builder);
+    // Whether a logged line contains the text.
+    bool Logged(const std::string& text) const;
+
+    std::filesystem::path dataDir;
+    std::vector<std::string> log;
+    platform::ManualClock* clock = nullptr;
+    std::unique_ptr<platform::Engine> engine;
+
+private:
+    platform::Vec2 pointer_;
+};
