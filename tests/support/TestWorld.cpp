@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 
 #include "core/GlobalProperties.h"
 #include "inventory/InventoryButton.h"

@@ -1,0 +1,156 @@
+#include "support/TestWorld.h"
+
+#include "platform/physics2d.h"
+#include "platform/render.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::BoxCollider2D;
+using platform::CircleCollider2D;
+using platform::Collider2D;
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<platform::RaycastHit2D>& hits) {
+    std::vector<std::string> names;
+    for (const auto& hit : hits) {
+        names.push_back(hit.gameObject().name);
+    }
+    return names;
+}
+
+BoxCollider2D& Box(Scene& s, const char* name, Vec2 at, Vec2 size) {
+    GameObject& object = s.CreateObject(name);
+    object.transform().localPosition = platform::Vec3(at);
+    auto& box = object.AddComponent<BoxCollider2D>();
+    box.size = size;
+    return box;
+}
+
+struct PhysicsTest : ::testing::Test {
+    TestWorld world;
+    BoxCollider2D* far = nullptr;
+    BoxCollider2D* near = nullptr;
+    CircleCollider2D* circle = nullptr;
+    void SetUp() override {
+        world.Load("A", [this](Scene& s) {
+            far = &Box(s, "far", {10, 0}, {2, 2});
+            near = &Box(s, "near", {4, 0}, {2, 2});
+            GameObject& round = s.CreateObject("round");
+            round.transform().localPosition = {0, 5, 0};
+            circle = &round.AddComponent<CircleCollider2D>();
+            circle->radius = 1;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(PhysicsTest, RayHitsComeNearestFirst) {
+    auto hits = platform::Physics().RaycastAll({0, 0}, {1, 0});
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"near", "far"}));
+    EXPECT_FLOAT_EQ(hits[0].distance, 3);
+    EXPECT_FLOAT_EQ(hits[0].point.x, 3);
+}
+
+TEST_F(PhysicsTest, RayStartingInsideAColliderHitsItAtDistanceZero) {
+    auto hits = platform::Physics().RaycastAll({4, 0}, {1, 0});
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"near", "far"}));
+    EXPECT_FLOAT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(Names(platform::Physics().RaycastAll({0, 5}, {0, 1})),
+              (std::vector<std::string>{"round"}));
+}
+
+TEST_F(PhysicsTest, RaysStopAtTheirDistanceAndMissWhatLiesBeside) {
+    EXPECT_EQ(Names(platform::Physics().RaycastAll({0, 0}, {1, 0}, 5)),
+              (std::vector<std::string>{"near"}));
+    EXPECT_TRUE(platform::Physics().RaycastAll({0, 0}, {-1, 0}).empty());
+    EXPECT_EQ(Names(platform::Physics().RaycastAll({0, 2}, {0, 1})),
+              (std::vector<std::string>{"round"}));
+}
+
+TEST_F(PhysicsTest, ZeroDirectionQueriesThePoint) {
+    EXPECT_EQ(Names(platform::Physics().RaycastAll({4.5f, 0.5f}, {})),
+              (std::vector<std::string>{"near"}));
+    EXPECT_EQ(Names(platform::Physics().RaycastAll({0.5f, 5.5f}, {})),
+              (std::vector<std::string>{"round"}));
+    EXPECT_TRUE(platform::Physics().RaycastAll({0.9f, 5.9f}, {}).empty());
+}
+
+TEST_F(PhysicsTest, SkipsInactiveDisabledAndIgnoredColliders) {
+    near->gameObject().SetActive(false);
+    far->enabled = false;
+    EXPECT_TRUE(platform::Physics().RaycastAll({0, 0}, {1, 0}).empty());
+    circle->gameObject().layer = platform::LayerTable::kIgnoreRaycast;
+    EXPECT_TRUE(platform::Physics().OverlapPointAll({0, 5}).empty());
+    EXPECT_EQ(platform::Physics().OverlapPointAll({0, 5}, ~0).size(), 1u);
+}
+
+TEST_F(PhysicsTest, ScaleGrowsTheShapes) {
+    near->gameObject().transform().localScale = {3, 1, 1};
+    EXPECT_FALSE(platform::Physics().OverlapPointAll({6.5f, 0}).empty());
+    circle->gameObject().transform().localScale = {1, 2, 1};
+    EXPECT_FALSE(platform::Physics().OverlapPointAll({0, 6.9f}).empty());
+}
+
+namespace {
+class ContactLog : public platform::Component {
+public:
+    std::vector<std::string> events;
+    void OnTriggerEnter(Collider2D& other) override { events.push_back("enter " + other.gameObject().name); }
+    void OnTriggerStay(Collider2D& other) override { events.push_back("stay " + other.gameObject().name); }
+    void OnTriggerExit(Collider2D& other) override { events.push_back("exit " + other.gameObject().name); }
+    void OnCollisionStay(Collider2D& other) override { events.push_back("touch " + other.gameObject().name); }
+    void OnCollisionExit(Collider2D& other) override { events.push_back("part " + other.gameObject().name); }
+};
+} // namespace
+
+TEST(Contacts, ReportEnterStayAndExitOfTriggersAndCollisions) {
+    TestWorld world;
+    GameObject* feet = nullptr;
+    ContactLog* log = nullptr;
+    world.Load("A", [&](Scene& s) {
+        feet = &s.CreateObject("feet");
+        feet->AddComponent<CircleCollider2D>().hasBody = true;
+        log = &feet->AddComponent<ContactLog>();
+        Box(s, "sensor", {0, 0}, {1, 1}).isTrigger = true;
+        Box(s, "wall", {5, 0}, {1, 1});
+        Box(s, "floor", {20, 0}, {1, 1}); // two static colliders never report
+        Box(s, "floor2", {20, 0}, {1, 1});
+    });
+    world.Frames(3); // physics steps at 0.02 and 0.04
+    feet->transform().localPosition = {5, 0, 0};
+    world.Frames(2); // steps at 0.06 and 0.08
+    feet->transform().localPosition = {10, 0, 0};
+    world.Frames(2); // step at 0.10
+    // Within a step, contacts that go on come before those that ended.
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter sensor", "stay sensor", "touch wall",
+                                                     "exit sensor", "touch wall", "part wall"}));
+}
+
+TEST(Camera, ConvertsBetweenScreenAndWorld) {
+    TestWorld world;
+    world.engine->input().SetScreenSize(1920, 1080);
+    platform::Camera* camera = nullptr;
+    world.Load("A", [&](Scene& s) {
+        GameObject& object = s.CreateObject("Main Camera");
+        object.tag = "MainCamera";
+        object.transform().localPosition = {2, 1, -10};
+        camera = &object.AddComponent<platform::Camera>();
+    });
+    ASSERT_EQ(platform::Camera::main(), camera);
+    EXPECT_EQ(camera->ScreenToWorldPoint({960, 540}), (platform::Vec3{2, 1, -10}));
+    const platform::Vec3 corner = camera->ScreenToWorldPoint({1920, 1080});
+    EXPECT_NEAR(corner.x, 2 + 5 * 16.0f / 9, 1e-4);
+    EXPECT_NEAR(corner.y, 6, 1e-4);
+    const Vec2 back = camera->WorldToScreenPoint({-1, 3, 0});
+    const platform::Vec3 again = camera->ScreenToWorldPoint(back);
+    EXPECT_NEAR(again.x, -1, 1e-4);
+    EXPECT_NEAR(again.y, 3, 1e-4);
+}

@@ -1,0 +1,72 @@
+#include "support/TestWorld.h"
+
+#include "platform/ui.h"
+
+#include <gtest/gtest.h>
+
+using platform::GameObject;
+using platform::Scene;
+using platform::UIImage;
+
+namespace {
+struct UITest : ::testing::Test {
+    TestWorld world;
+    GameObject* canvas = nullptr;
+    GameObject* back = nullptr;
+    GameObject* front = nullptr;
+    platform::UIButton* button = nullptr;
+    void SetUp() override {
+        world.Load("A", [this](Scene& s) {
+            canvas = &s.CreateObject("Canvas");
+            canvas->AddComponent<platform::UICanvas>();
+            canvas->AddComponent<platform::UIHitTester>();
+            canvas->AddComponent<platform::EventSystem>();
+            back = &s.CreateObject("back", canvas);
+            back->AddComponent<UIImage>().rect = {0, 0, 400, 400};
+            front = &s.CreateObject("front", canvas);
+            front->AddComponent<UIImage>().rect = {100, 100, 100, 100};
+            button = &front->AddComponent<platform::UIButton>();
+        });
+    }
+    std::vector<GameObject*> Hit(platform::Vec2 p) {
+        return canvas->GetComponent<platform::UIHitTester>()->HitTest(p);
+    }
+};
+} // namespace
+
+TEST_F(UITest, HitTestListsFrontMostFirst) {
+    EXPECT_EQ(Hit({150, 150}), (std::vector<GameObject*>{front, back}));
+    EXPECT_EQ(Hit({50, 50}), (std::vector<GameObject*>{back}));
+    EXPECT_TRUE(Hit({500, 500}).empty());
+}
+
+TEST_F(UITest, HiddenByScaleOrInactiveElementsAreNotHit) {
+    front->transform().localScale = platform::Vec3::Zero();
+    EXPECT_EQ(Hit({150, 150}), (std::vector<GameObject*>{back}));
+    canvas->transform().localScale = {0.5f, 0.5f, 1};
+    back->SetActive(false);
+    EXPECT_TRUE(Hit({150, 150}).empty());
+}
+
+TEST_F(UITest, ButtonClicksOnReleaseOverTheElementItWasPressedOn) {
+    int clicks = 0;
+    auto subscription = button->onClick.Subscribe([&clicks] { ++clicks; });
+    world.Tap({150, 150});
+    EXPECT_EQ(clicks, 1);
+    world.Press({150, 150});
+    world.MoveTo({350, 350});
+    world.Release();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, SliderClampsAndReportsChanges) {
+    auto& slider = back->AddComponent<platform::UISlider>();
+    slider.maxValue = 100;
+    float reported = -1;
+    auto subscription = slider.onValueChanged.Subscribe([&reported](float v) { reported = v; });
+    slider.SetValue(150);
+    EXPECT_EQ(slider.value(), 100);
+    EXPECT_EQ(reported, 100);
+    world.Press({100, 10});
+    EXPECT_FLOAT_EQ(slider.value(), 25);
+}
