@@ -38,9 +38,11 @@ std::optional<float> FloatFromJson(const Json& value) {
         if (text == "nan") {
             return std::numeric_limits<float>::quiet_NaN();
         }
-        if (text == "inf" || text == "-inf") {
-            return text == "inf" ? std::numeric_limits<float>::infinity()
-                                 : -std::numeric_limits<float>::infinity();
+        if (text == "inf") {
+            return std::numeric_limits<float>::infinity();
+        }
+        if (text == "-inf") {
+            return -std::numeric_limits<float>::infinity();
         }
         return std::nullopt;
     }

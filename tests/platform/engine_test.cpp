@@ -1,10 +1,8 @@
-#include "support/TestWorld.h"
-
 #include "platform/physics2d.h"
 #include "platform/render.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,7 +21,8 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public platform::Component {
 public:
-    Recorder(Journal& journal, std::string prefix) : journal_(journal), prefix_(std::move(prefix)) {}
+    Recorder(Journal& journal, std::string prefix)
+        : journal_(journal), prefix_(std::move(prefix)) {}
     std::string loadOnSecondFrame;
 
     void OnCreated() override { Note("created"); }
@@ -67,9 +66,8 @@ void AddCamera(Scene& scene) {
 TEST(Engine, RunsEveryHookInTheFrameOrder) {
     Journal journal;
     TestWorld world;
-    world.engine->scenes().Register("B", [&](Scene& scene) {
-        scene.CreateObject("b").AddComponent<Recorder>(journal, "B ");
-    });
+    world.engine->scenes().Register(
+        "B", [&](Scene& scene) { scene.CreateObject("b").AddComponent<Recorder>(journal, "B "); });
     world.Load("A", [&](Scene& scene) {
         AddCamera(scene);
         GameObject& probe = scene.CreateObject("probe");
@@ -80,10 +78,9 @@ TEST(Engine, RunsEveryHookInTheFrameOrder) {
     world.Frames(1);
     world.Press({960, 540});
 
-    const Journal expected = {"created",      "first frame", "frame",         "end of frame",
-                              "gui",          "physics",     "trigger enter", "press",
-                              "frame",        "routine",     "end of frame",  "gui",
-                              "destroyed",    "B created"};
+    const Journal expected = {
+        "created", "first frame", "frame",   "end of frame", "gui", "physics",   "trigger enter",
+        "press",   "frame",       "routine", "end of frame", "gui", "destroyed", "B created"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -129,7 +126,8 @@ TEST(Engine, LogsAnExceptionFromAHookAndGoesOn) {
     world.Frames(3);
     EXPECT_EQ(thrown, 3);
     EXPECT_EQ(counted, 3);
-    EXPECT_TRUE(world.Logged("error in frame of (anonymous namespace)::Thrower on \"faulty\": boom"));
+    EXPECT_TRUE(
+        world.Logged("error in frame of (anonymous namespace)::Thrower on \"faulty\": boom"));
 }
 
 namespace {
@@ -139,8 +137,8 @@ public:
     void OnFrame() override {
         if (!spawned_) {
             spawned_ = true;
-            auto& child = gameObject().scene().CreateObject("late").AddComponent<Recorder>(
-                *journal, "late ");
+            auto& child =
+                gameObject().scene().CreateObject("late").AddComponent<Recorder>(*journal, "late ");
             (void)child;
         }
     }

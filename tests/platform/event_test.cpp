@@ -1,10 +1,8 @@
+#include "platform/event.h"
 #include "support/TestWorld.h"
 
-#include "platform/event.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -59,8 +57,8 @@ TEST(Event, HandlesEveryMidDispatchChangeInOrder) {
         {"remove self", [](Harness& h) { h.b.Disconnect(); }, "ABC", "AC"},
         {"remove earlier", [](Harness& h) { h.a.Disconnect(); }, "ABC", "BC"},
         {"remove later", [](Harness& h) { h.c.Disconnect(); }, "AB", "AB"},
-        {"add", [](Harness& h) { h.d = h.owner->event.Subscribe([&h] { h.calls += "D"; }); },
-         "ABC", "ABCD"},
+        {"add", [](Harness& h) { h.d = h.owner->event.Subscribe([&h] { h.calls += "D"; }); }, "ABC",
+         "ABCD"},
         {"nested raise", [](Harness& h) { h.owner->event.Raise(); }, "ABABCC", "ABC"},
         {"destroy the owner", [](Harness& h) { h.owner.reset(); }, "ABC", ""},
     };

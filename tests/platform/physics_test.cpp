@@ -1,10 +1,8 @@
-#include "support/TestWorld.h"
-
 #include "platform/physics2d.h"
 #include "platform/render.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -103,11 +101,21 @@ namespace {
 class ContactLog : public platform::Component {
 public:
     std::vector<std::string> events;
-    void OnTriggerEnter(Collider2D& other) override { events.push_back("enter " + other.gameObject().name); }
-    void OnTriggerStay(Collider2D& other) override { events.push_back("stay " + other.gameObject().name); }
-    void OnTriggerExit(Collider2D& other) override { events.push_back("exit " + other.gameObject().name); }
-    void OnCollisionStay(Collider2D& other) override { events.push_back("touch " + other.gameObject().name); }
-    void OnCollisionExit(Collider2D& other) override { events.push_back("part " + other.gameObject().name); }
+    void OnTriggerEnter(Collider2D& other) override {
+        events.push_back("enter " + other.gameObject().name);
+    }
+    void OnTriggerStay(Collider2D& other) override {
+        events.push_back("stay " + other.gameObject().name);
+    }
+    void OnTriggerExit(Collider2D& other) override {
+        events.push_back("exit " + other.gameObject().name);
+    }
+    void OnCollisionStay(Collider2D& other) override {
+        events.push_back("touch " + other.gameObject().name);
+    }
+    void OnCollisionExit(Collider2D& other) override {
+        events.push_back("part " + other.gameObject().name);
+    }
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,18 @@ class TempDir {
 public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        const char* created = ::mkdtemp(pattern.data());
+        if (created == nullptr) {
+            throw std::runtime_error("cannot create a temporary directory");
+        }
+        path_ = created;
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() { fs::remove_all(path_); }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
 
     const fs::path& path() const { return path_; }
 
@@ -113,7 +121,6 @@ TEST(PreferenceStore, AKeyHoldsOneTypeAtATime) {
     store.DeleteAll();
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_FALSE(store.HasKey("b"));
-    EXPECT_TRUE(store.dirty());
 }
 
 TEST(PreferenceStore, ValuesSurviveARoundTripThroughTheFileExactly) {
@@ -278,6 +285,14 @@ TEST(PreferenceStore, SavesOnlyWhenSomethingChanged) {
     store.Save();
     EXPECT_FALSE(store.dirty());
     EXPECT_EQ(PreferenceStore(file).GetInt("level"), 1);
+
+    store.DeleteKey("level");
+    store.Save();
+    EXPECT_FALSE(PreferenceStore(file).HasKey("level"));
+    EXPECT_TRUE(PreferenceStore(file).HasKey("volume"));
+    store.DeleteAll();
+    store.Save();
+    EXPECT_FALSE(PreferenceStore(file).HasKey("volume"));
 }
 
 TEST(PreferenceStore, KeepsChangesAfterAFailedSaveAndRetriesLater) {

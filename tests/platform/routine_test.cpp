@@ -1,7 +1,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <stdexcept>
 
@@ -124,7 +123,8 @@ TEST_F(RoutineTest, LogsAnErrorThatEscapesTheRoutine) {
     int steps = 0;
     host->StartRoutine(Child(steps));
     world.Frames(1);
-    EXPECT_TRUE(world.Logged("error in routine of (anonymous namespace)::Host on \"host\": child failed"));
+    EXPECT_TRUE(
+        world.Logged("error in routine of (anonymous namespace)::Host on \"host\": child failed"));
 }
 
 TEST_F(RoutineTest, PausesWhileItsObjectIsInactive) {

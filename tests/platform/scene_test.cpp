@@ -10,7 +10,9 @@ using platform::Weak;
 namespace {
 class Marker : public platform::Component {};
 
-void OneObject(Scene& scene, const char* name) { scene.CreateObject(name).AddComponent<Marker>(); }
+void OneObject(Scene& scene, const char* name) {
+    scene.CreateObject(name).AddComponent<Marker>();
+}
 } // namespace
 
 TEST(SceneManager, LoadsARequestedSceneOnlyAfterTheFrame) {

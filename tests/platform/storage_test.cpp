@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,20 @@ class Sandbox {
 public:
     Sandbox() {
         std::string pattern = (fs::temp_directory_path() / "storage-test-XXXXXX").string();
-        base_ = ::mkdtemp(pattern.data());
+        const char* created = ::mkdtemp(pattern.data());
+        if (created == nullptr) {
+            throw std::runtime_error("cannot create a temporary directory");
+        }
+        base_ = created;
         fs::create_directories(root());
         fs::create_directories(outside());
     }
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
-    ~Sandbox() { fs::remove_all(base_); }
+    ~Sandbox() {
+        std::error_code ignored;
+        fs::remove_all(base_, ignored);
+    }
 
     fs::path base() const { return base_; }
     fs::path root() const { return base_ / "data"; }

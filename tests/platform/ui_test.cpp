@@ -1,6 +1,5 @@
-#include "support/TestWorld.h"
-
 #include "platform/ui.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,280 @@
+#include "content/episode1/scenes/Episode1Scenes.h"
+#include "core/GameGlobalProperties.h"
+#include "core/GlobalProperties.h"
+#include "input/TapEffect.h"
+#include "inventory/InventoryButton.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemSlot.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "presentation/GlobalAcidMachineTimer.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+using Direction = GlobalProperties::Direction;
+using platform::Vec3;
+
+namespace {
+Vec3 ScaleOf(const char* name) {
+    platform::GameObject* object = platform::Scenes().Find(name);
+    return object != nullptr ? object->transform().localScale : Vec3{-1, -1, -1};
+}
+
+// Records, when created, the entry values the room sees.
+class EntryProbe : public platform::Component {
+public:
+    static inline std::optional<Vec3> seenPosition;
+    static inline Direction seenDirection = Direction::Left;
+    void OnCreated() override {
+        seenPosition = GlobalProperties::EntryRoomPosition();
+        seenDirection = GlobalProperties::EntryDirection();
+    }
+};
+} // namespace
+
+TEST(GameController, WritesPreferenceDefaultsAndPlatformSettingsWhenCreated) {
+    GameWorld world;
+    platform::PreferenceStore& prefs = world.engine->prefs();
+    EXPECT_FLOAT_EQ(prefs.GetFloat("settings_SFX"), 60);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("settings_Music"), 60);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("settings_Brightness"), 0.5f);
+    EXPECT_EQ(world.engine->application().targetFrameRate, 60);
+    EXPECT_EQ(world.engine->application().sleepTimeout, platform::Application::kNeverSleep);
+}
+
+TEST(GameController, KeepsStoredPreferencesAndShowsThemInTheSliders) {
+    TestWorld plain;
+    plain.engine->prefs().SetFloat("settings_Music", 20);
+    plain.engine->prefs().SetFloat("settings_Brightness", 0.8f);
+    RegisterEpisode1Scenes(plain.engine->scenes(), plain.engine->layers());
+    plain.engine->scenes().LoadSceneNow("PersistentScene");
+    plain.Frames(1);
+    auto slider = [](const char* name) {
+        platform::GameObject* settings = platform::Scenes().Find("GameController");
+        return settings->transform()
+            .FindDeep(name)
+            ->gameObject()
+            .GetComponent<platform::UISlider>()
+            ->value();
+    };
+    EXPECT_FLOAT_EQ(plain.engine->prefs().GetFloat("settings_Music"), 20);
+    EXPECT_FLOAT_EQ(slider("MusicSlider"), 20);
+    EXPECT_FLOAT_EQ(slider("MusicSlider_FA"), 20);
+    EXPECT_FLOAT_EQ(slider("FXSlider"), 60);
+    EXPECT_FLOAT_EQ(slider("FXSlider_FA"), 60);
+    EXPECT_FLOAT_EQ(slider("BrightnessSlider"), 0.8f);
+    EXPECT_FLOAT_EQ(slider("BrightnessSlider_FA"), 0.8f);
+}
+
+TEST(GameController, FirstFrameHidesTheInGameButtonsAndLoadsTheSplashScreen) {
+    GameWorld world;
+    world.Frames(1);
+    EXPECT_EQ(world.engine->scenes().activeScene()->name(), "E1_SplashScreen");
+    EXPECT_EQ(ScaleOf("InventoryButton"), Vec3::Zero());
+    EXPECT_EQ(ScaleOf("InventoryButtonBackground"), Vec3::Zero());
+    EXPECT_EQ(ScaleOf("UsingSlot"), Vec3::Zero());
+    EXPECT_EQ(ScaleOf("PuzzleHelpButton"), Vec3::Zero());
+    EXPECT_EQ(platform::Scenes().Find("SubtitleContainer"), nullptr);
+    EXPECT_FALSE(GlobalProperties::Inventory()->IsWindowOpen());
+    world.controller().EndCutScene();
+    EXPECT_EQ(ScaleOf("InventoryButton"), Vec3::One());
+    EXPECT_EQ(ScaleOf("UsingSlot"), Vec3::One());
+    EXPECT_EQ(ScaleOf("PuzzleHelpButton"), (Vec3{0.7f, 0.7f, 0.7f}));
+}
+
+TEST(GameController, LoadRoomNamesTheSceneFromEpisodeAndRoom) {
+    GameWorld world;
+    world.Frames(1);
+    world.engine->scenes().Register("E1_R3", BuildTestRoom);
+    world.controller().LoadRoom(1, 3);
+    EXPECT_EQ(GlobalProperties::CurrentRoomNumber(), 3);
+    EXPECT_EQ(world.engine->scenes().pendingLoad(), "E1_R3");
+    world.Frames(1);
+    EXPECT_EQ(world.engine->scenes().activeScene()->name(), "E1_R3");
+    world.controller().LoadRoom(1, 0);
+    EXPECT_EQ(world.engine->scenes().pendingLoad(), "E1_SplashScreen");
+    EXPECT_EQ(GlobalProperties::CurrentRoomNumber(), 0);
+    EXPECT_EQ(ScaleOf("SettingsButtonContainer"), (Vec3{0.7f, 0.7f, 0.7f}));
+}
+
+TEST(GameController, EntryValuesSetAfterLoadRoomReachTheNewRoom) {
+    GameWorld world;
+    world.Frames(1);
+    world.engine->scenes().Register("E1_R2", [](platform::Scene& scene) {
+        scene.CreateObject("probe").AddComponent<EntryProbe>();
+    });
+    world.controller().LoadRoom(1, 2, platform::Vec2{7.05f, -1.3f}, Direction::Right);
+    world.Frames(1);
+    EXPECT_EQ(EntryProbe::seenPosition, (Vec3{7.05f, -1.3f, 0}));
+    EXPECT_EQ(EntryProbe::seenDirection, Direction::Right);
+
+    world.controller().LoadRoom(1, 2);
+    world.Frames(1);
+    EXPECT_EQ(EntryProbe::seenPosition, (Vec3{7.05f, -1.3f, 0}));
+    EXPECT_EQ(EntryProbe::seenDirection, Direction::Right);
+}
+
+TEST(GameController, UseDoorSetsEveryEntryValueAndLoadsTheRoom) {
+    GameWorld world;
+    world.Frames(1);
+    world.engine->scenes().Register("E1_R4", BuildTestRoom);
+    world.controller().UseDoor(4, {1, 2, 0}, "Node (1)", "Node (2)", Direction::Both, "Path (1)");
+    EXPECT_EQ(GlobalProperties::EntryRoomPosition(), (Vec3{1, 2, 0}));
+    EXPECT_EQ(GlobalProperties::EntryOriginNode(), "Node (1)");
+    EXPECT_EQ(GlobalProperties::EntryDestinationNode(), "Node (2)");
+    EXPECT_EQ(GlobalProperties::EntryDirection(), Direction::Both);
+    EXPECT_EQ(GlobalProperties::EntryPathName(), "Path (1)");
+    EXPECT_EQ(GlobalProperties::CurrentRoomNumber(), 4);
+    EXPECT_EQ(world.engine->scenes().pendingLoad(), "E1_R4");
+}
+
+TEST(GameController, CutScenesHideTheButtonsAndTheCountdown) {
+    GameWorld world;
+    world.Frames(1);
+    auto* timer =
+        world.controller().gameObject().GetComponentInChildren<GlobalAcidMachineTimer>(true);
+    ASSERT_NE(timer, nullptr);
+    world.controller().EndCutScene();
+    timer->visible = true;
+    world.controller().StartCutScene();
+    EXPECT_FALSE(timer->visible);
+    EXPECT_EQ(ScaleOf("InventoryButton"), Vec3::Zero());
+    EXPECT_EQ(ScaleOf("UsingSlot"), Vec3::Zero());
+    EXPECT_EQ(ScaleOf("PuzzleHelpButton"), Vec3::Zero());
+    timer->visible = true;
+    world.controller().EndCutScene();
+    EXPECT_TRUE(timer->visible);
+}
+
+TEST(GameController, SetGlobalUIFollowsTheBackpackStateOfRoomOne) {
+    GameWorld world;
+    world.Frames(1);
+    GameController& controller = world.controller();
+    controller.SetGlobalUI();
+    EXPECT_EQ(ScaleOf("InventoryButton"), Vec3::Zero());
+    EXPECT_FALSE(GlobalProperties::AllowPickup());
+
+    RoomSetting room1{"R1", {}};
+    for (int id = 1; id <= 5; ++id) {
+        room1.States.push_back(std::make_shared<RoomState>(RoomState{id, id == 3, {}}));
+    }
+    controller.SaveRoomSetting(room1);
+    controller.SetGlobalUI();
+    EXPECT_TRUE(GlobalProperties::AllowPickup());
+    EXPECT_EQ(ScaleOf("InventoryButton"), Vec3::One());
+    EXPECT_EQ(ScaleOf("UsingSlot"), Vec3::One());
+}
+
+TEST(GameController, ResetGameSettingsLeavesOnlyTheGlobalRecord) {
+    GameWorld world;
+    world.Frames(1);
+    GameController& controller = world.controller();
+    controller.SaveRoomSetting({"R3", {std::make_shared<RoomState>(RoomState{1, true, {}})}});
+    controller.FindRoomSetting("*")->States[0]->IsChanged = true;
+    controller.ResetGameSettings();
+    ASSERT_EQ(controller.RoomSettings().size(), 1u);
+    const RoomSetting& global = *controller.RoomSettings()[0];
+    EXPECT_EQ(global.RoomName, "*");
+    ASSERT_EQ(global.States.size(), 9u);
+    for (int id = 1; id <= 9; ++id) {
+        EXPECT_EQ(global.States[id - 1]->Id, id);
+        EXPECT_FALSE(global.States[id - 1]->IsChanged);
+    }
+    EXPECT_EQ(global.FindState(4)->Values,
+              (std::vector<RoomStateValue>{false, std::int32_t{5}, std::int32_t{0}}));
+}
+
+TEST(GameController, SavingARecordTwiceKeepsOneAtTheEndSharingItsStates) {
+    GameWorld world;
+    GameController& controller = world.controller();
+    RoomSetting live{"R3", {std::make_shared<RoomState>(RoomState{1, false, {}})}};
+    controller.SaveRoomSetting(live);
+    controller.SaveRoomSetting({"R4", {}});
+    controller.SaveRoomSetting(live);
+    ASSERT_EQ(controller.RoomSettings().size(), 3u);
+    EXPECT_EQ(controller.RoomSettings().back()->RoomName, "R3");
+    live.States[0]->IsChanged = true;
+    EXPECT_TRUE(controller.FindRoomSetting("R3")->FindState(1)->IsChanged);
+    EXPECT_EQ(controller.FindRoomSetting("r3"), nullptr);
+}
+
+TEST(GlobalProperties, LookupsFindTheSharedObjectsOrNothing) {
+    GameWorld world;
+    EXPECT_NE(GlobalProperties::GameController(), nullptr);
+    EXPECT_NE(GlobalProperties::ClickDetector(), nullptr);
+    EXPECT_NE(GlobalProperties::InventoryButton(), nullptr);
+    EXPECT_NE(GlobalProperties::Inventory(), nullptr);
+    EXPECT_NE(GlobalProperties::UsingSlot(), nullptr);
+    EXPECT_EQ(GlobalProperties::UsingSlotGameObject(),
+              &GlobalProperties::UsingSlot()->gameObject());
+    EXPECT_NE(GlobalProperties::ReverseTimer(), nullptr);
+    EXPECT_NE(GlobalProperties::SubtitleContainer(), nullptr);
+    EXPECT_EQ(GlobalProperties::Agent(), nullptr);
+    EXPECT_EQ(GlobalProperties::AudioManager(), nullptr);
+    EXPECT_EQ(GameGlobalProperties::Episode1_SaveGamePath(),
+              "/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame/"
+              "Tarrowden_E1_SaveGame_AutoSave000.sg");
+    world.Frames(1);
+    EXPECT_EQ(GlobalProperties::SubtitleContainer(), nullptr); // inactive from the first frame
+}
+
+namespace {
+struct TapEffectTest : ::testing::Test {
+    GameWorld world;
+    TapEffect* effect = nullptr;
+    void SetUp() override {
+        world.Frames(1);
+        world.EnterRoom("TestRoom");
+        world.RunSeconds(1);
+        effect = world.controller().tapEffectScript.get();
+        ASSERT_NE(effect, nullptr);
+    }
+    bool Bursting() const {
+        return effect->gameObject().GetComponent<platform::ParticleSystem>()->isPlaying();
+    }
+};
+} // namespace
+
+TEST_F(TapEffectTest, PlaysWhereAnInteractableObjectWasTouched) {
+    world.Press(GameWorld::Screen(3.5f, 0.5f));
+    EXPECT_TRUE(Bursting());
+    EXPECT_TRUE(effect->started);
+    EXPECT_NEAR(effect->transform().position().x, 3.5f, 1e-4);
+    EXPECT_NEAR(effect->transform().position().y, 0.5f, 1e-4);
+    world.Release();
+    world.RunSeconds(0.6);
+    EXPECT_FALSE(Bursting());
+}
+
+TEST_F(TapEffectTest, StaysOffForUntaggedObjectsOpenInventoryAndShownKeypad) {
+    world.Tap(GameWorld::Screen(0, -3)); // floor: listed layer, not tagged
+    EXPECT_FALSE(effect->started);
+
+    GlobalProperties::Inventory()->transform().localScale = Vec3::One();
+    world.Tap(GameWorld::Screen(3, 0));
+    EXPECT_FALSE(effect->started);
+    GlobalProperties::Inventory()->transform().localScale = Vec3::Zero();
+
+    platform::Scenes().activeScene()->CreateObject("KeypadContainer");
+    world.Tap(GameWorld::Screen(3, 0));
+    EXPECT_FALSE(effect->started);
+    platform::Scenes().Find("KeypadContainer")->transform().localScale = Vec3::Zero();
+    world.Tap(GameWorld::Screen(3, 0));
+    EXPECT_TRUE(effect->started);
+}
+
+TEST_F(TapEffectTest, PlayingAgainRestartsColourAndTimer) {
+    effect->Play({1, 1}, TapEffect::EffectType::Notification);
+    auto* particles = effect->gameObject().GetComponent<platform::ParticleSystem>();
+    EXPECT_EQ(particles->startColor, effect->notificationColor);
+    world.RunSeconds(0.4);
+    effect->Play({2, 2}, TapEffect::EffectType::Normal);
+    EXPECT_EQ(particles->startColor, effect->normalColor);
+    world.RunSeconds(0.4);
+    EXPECT_TRUE(particles->isPlaying());
+    world.RunSeconds(0.2);
+    EXPECT_FALSE(particles->isPlaying());
+    EXPECT_FALSE(effect->started);
+}
