@@ -235,15 +235,23 @@ void SceneManager::DestroyMarked() {
         }
     }
     std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
-    auto sweep = [](Scene& scene) {
+    // Detach every survivor's destroyed children before freeing anything: a tree can span the
+    // persistent set and the loaded scene.
+    auto detach = [](Scene& scene) {
         for (auto& object : scene.objects_) {
             Transform* parent = object->transform().parent();
             if (object->destroyed_ && parent != nullptr && !parent->gameObject().destroyed_) {
                 object->transform().SetParent(nullptr);
             }
         }
+    };
+    auto sweep = [](Scene& scene) {
         std::erase_if(scene.objects_, [](const auto& object) { return object->destroyed_; });
     };
+    detach(*persistent_);
+    for (auto& scene : loaded_) {
+        detach(*scene);
+    }
     sweep(*persistent_);
     for (auto& scene : loaded_) {
         sweep(*scene);

@@ -42,6 +42,11 @@ TEST(GameController, WritesPreferenceDefaultsAndPlatformSettingsWhenCreated) {
     EXPECT_FLOAT_EQ(prefs.GetFloat("settings_Brightness"), 0.5f);
     EXPECT_EQ(world.engine->application().targetFrameRate, 60);
     EXPECT_EQ(world.engine->application().sleepTimeout, platform::Application::kNeverSleep);
+
+    world.Frames(1);
+    platform::PreferenceStore reread(world.dataDir / "prefs.json");
+    EXPECT_FLOAT_EQ(reread.GetFloat("settings_SFX"), 60);
+    EXPECT_FLOAT_EQ(reread.GetFloat("settings_Brightness"), 0.5f);
 }
 
 TEST(GameController, KeepsStoredPreferencesAndShowsThemInTheSliders) {

@@ -119,3 +119,17 @@ TEST(LayerTable, NamesAndNumbersAgree) {
     EXPECT_EQ(layers.NumberOf(""), -1);
     EXPECT_EQ(layers.NameOf(40), "");
 }
+
+TEST(SceneManager, DestroysATreeThatSpansThePersistentSetAndTheScene) {
+    TestWorld world;
+    auto& scenes = world.engine->scenes();
+    GameObject* keeper = nullptr;
+    world.Load("A", [&](Scene& s) { keeper = &s.CreateObject("keeper"); });
+    scenes.DontDestroyOnLoad(*keeper);
+    GameObject& visitor = scenes.activeScene()->CreateObject("visitor", keeper);
+    Weak<GameObject> visitorHandle = &visitor;
+    scenes.Destroy(*keeper);
+    world.Frames(1);
+    EXPECT_FALSE(visitorHandle);
+    EXPECT_EQ(scenes.Find("keeper"), nullptr);
+}
