@@ -1,0 +1,91 @@
+#include "host/headless/CommandLine.h"
+
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/HostOptions.h"
+#include "host/headless/Script.h"
+#include "host/headless/StartupError.h"
+
+#include <exception>
+
+namespace {
+
+constexpr std::string_view kHelp = R"help(usage: tarrowden [OPTIONS]
+
+Plays episode 1 headless from "PersistentScene": every frame is exactly 1/60 s of simulated
+time, run as fast as the machine allows, until --seconds of simulated time have passed or the
+game quits.
+
+Options:
+  --lang EN|FA        the game's language (default EN)
+  --data-dir DIR      where preferences and saves live, created if missing (default
+                      $TARROWDEN_DATA_DIR, else $XDG_DATA_HOME/tarrowden, else
+                      ~/.local/share/tarrowden)
+  --script FILE       play the input script FILE (format below)
+  --seconds N         simulated seconds to run, above 0 and at most 86400 (default 10)
+  --trace             print the trace to stdout; without it only failures (on stderr) and
+                      the summary line are printed
+  --trace-file FILE   also write the trace to FILE
+  --screen WxH        screen size in pixels (default 1920x1080)
+  --help              print this text
+
+Trace: one line per event, "[TIME fFRAME] KIND TEXT", TIME being the simulated seconds and FRAME
+the frame number (0 before the first frame) when the event happened; an input line carries the
+stamp of the frame before the one that first sees the input. Kinds:
+  scene NAME            a scene was loaded
+  log LINE              the engine logged a line
+  input WHAT X Y...     a script input was applied, in screen pixels ("input tap-object
+                        FAILED NAME (why)" when the object cannot be tapped)
+  expect ok|FAILED ...  an expectation was checked
+  script end            the script ran to its end ("script stopped before line N" if not)
+  quit                  the game asked to quit
+A summary line follows the run.
+
+Script: one command per line; "#" starts a comment (to the end of the line, so TEXT and NAME
+cannot hold "#"); blank lines are ignored. Screen points are pixels from the lower-left corner.
+  wait SECONDS               run frames for that much simulated time
+  tap X Y                    press at the point for one frame, release on the next
+  tap-object NAME            tap the active object NAME where it shows: a UI element at the
+                             centre of its rectangle, anything else at its world position seen
+                             through the main camera. If the object (or the camera) is missing,
+                             the run fails and stops there.
+  press X Y                  press (or keep holding) at the point for one frame
+  drag X Y                   move the held pointer to the point for one frame
+  release                    release the pointer where it is, for one frame
+  swipe X1 Y1 X2 Y2 SECONDS  press at the first point for one frame, move in equal steps, one
+                             per frame, to the second over SECONDS, then release there
+  expect-scene NAME          the active scene must be NAME now
+  expect-log TEXT            some log line so far must contain TEXT
+SECONDS lie in [0, 86400]; numbers must be finite. NAME and TEXT are the rest of the line.
+A bad line stops tarrowden before the run with "FILE:LINE: message" (exit 2). A failed
+expectation is traced and printed on stderr as "FILE:LINE: ...", and the run goes on.
+Time: the script plays first; if it ends before --seconds the run goes on to --seconds, and if
+it needs longer it still plays to its end.
+
+Exit codes: 0 nothing failed, 1 an expectation or tap-object failed (or the game could not
+run), 2 bad options, a bad script or an unusable data directory or trace file.
+)help";
+
+int RunGame(const HostOptions& options, std::ostream& out, std::ostream& err) {
+    const Script script = options.scriptPath ? Script::Load(*options.scriptPath) : Script();
+    HeadlessHost host(options, out, err);
+    return host.Run(script);
+}
+
+} // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    try {
+        const HostOptions options = HostOptions::Parse(args);
+        if (options.help) {
+            out << kHelp;
+            return 0;
+        }
+        return RunGame(options, out, err);
+    } catch (const StartupError& error) {
+        err << error.what() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        err << "tarrowden: the game failed: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,274 @@
+#include "host/headless/HeadlessHost.h"
+
+#include "content/episode1/scenes/Episode1Scenes.h"
+#include "core/GameController.h"
+#include "core/GlobalProperties.h"
+#include "host/headless/Numbers.h"
+#include "host/headless/StartupError.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+#include <cstdio>
+
+namespace {
+
+std::filesystem::path ChosenDataDir(const HostOptions& options) {
+    if (options.dataDir) {
+        return *options.dataDir;
+    }
+    try {
+        return platform::Storage::DefaultDataDir();
+    } catch (const platform::StorageError& error) {
+        throw StartupError(std::string("tarrowden: no data directory: ") + error.what());
+    }
+}
+
+void CreateDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (!error && !std::filesystem::is_directory(dir, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) {
+        throw StartupError("tarrowden: cannot use the data directory \"" + dir.string() +
+                           "\": " + error.message());
+    }
+}
+
+std::string Plural(std::int64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+platform::Vec2 PointAt(const std::vector<double>& numbers, std::size_t first) {
+    return {static_cast<float>(numbers[first]), static_cast<float>(numbers[first + 1])};
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err), dataDir_(ChosenDataDir(options_)) {
+    CreateDataDir(dataDir_);
+    if (options_.traceFile) {
+        traceFile_.open(*options_.traceFile);
+        if (!traceFile_) {
+            throw StartupError("tarrowden: cannot write the trace file \"" +
+                               options_.traceFile->string() + "\"");
+        }
+    }
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+int HeadlessHost::Run(const Script& script) {
+    scriptSource_ = script.source();
+    StartGame();
+    PlayScript(script);
+    RunUntilFrame(FramesFor(options_.seconds));
+    const std::string summary = Summary();
+    engine_.reset();
+    out_ << summary << '\n';
+    return failures_ == 0 ? 0 : 1;
+}
+
+void HeadlessHost::StartGame() {
+    // Each run is a program start, even when tests run several in one process.
+    GlobalProperties::ResetToProgramStart();
+    engine_ =
+        std::make_unique<platform::Engine>(dataDir_, std::make_unique<platform::SystemClock>());
+    trace_ = std::make_unique<Trace>(engine_->time());
+    if (options_.trace) {
+        trace_->AddSink(out_);
+    }
+    if (traceFile_.is_open()) {
+        trace_->AddSink(traceFile_);
+    }
+    engine_->log().SetSink([this](std::string_view line) {
+        logLines_.emplace_back(line);
+        trace_->Add("log", line);
+    });
+    sceneLoaded_ = engine_->scenes().sceneLoaded.Subscribe(
+        [this](const std::string& name) { trace_->Add("scene", name); });
+    engine_->input().SetScreenSize(options_.screenWidth, options_.screenHeight);
+    RegisterEpisode1Scenes(engine_->scenes(), engine_->layers());
+    if (!engine_->scenes().LoadSceneNow("PersistentScene")) {
+        throw platform::GameError("the game has no scene \"PersistentScene\"");
+    }
+    GameController* controller = GlobalProperties::GameController();
+    if (controller == nullptr) {
+        throw platform::GameError("\"PersistentScene\" has no GameController");
+    }
+    controller->Language = options_.language;
+}
+
+void HeadlessHost::PlayScript(const Script& script) {
+    for (const ScriptCommand& command : script.commands()) {
+        if (stopped()) {
+            trace_->Add("script", "stopped before line " + std::to_string(command.line));
+            return;
+        }
+        Execute(command);
+    }
+    if (!script.commands().empty()) {
+        trace_->Add("script", "end");
+    }
+}
+
+void HeadlessHost::Execute(const ScriptCommand& command) {
+    const std::vector<double>& n = command.numbers;
+    switch (command.verb) {
+    case ScriptVerb::Wait:
+        RunFrames(FramesFor(n[0]));
+        return;
+    case ScriptVerb::Tap:
+        TraceInput("tap", n);
+        Tap(PointAt(n, 0));
+        return;
+    case ScriptVerb::TapObject:
+        TapObject(command);
+        return;
+    case ScriptVerb::Press:
+        TraceInput("press", n);
+        Hold(PointAt(n, 0));
+        return;
+    case ScriptVerb::Drag:
+        TraceInput("drag", n);
+        Hold(PointAt(n, 0));
+        return;
+    case ScriptVerb::Release:
+        TraceInput("release", n);
+        Release();
+        return;
+    case ScriptVerb::Swipe:
+        TraceInput("swipe", n);
+        Swipe(PointAt(n, 0), PointAt(n, 2), n[4]);
+        return;
+    case ScriptVerb::ExpectScene:
+        ExpectScene(command);
+        return;
+    case ScriptVerb::ExpectLog:
+        ExpectLog(command);
+        return;
+    }
+}
+
+void HeadlessHost::TapObject(const ScriptCommand& command) {
+    const std::string& name = command.text;
+    const platform::GameObject* object = engine_->scenes().Find(name);
+    const platform::Camera* camera = platform::Camera::main();
+    const auto* element = object != nullptr ? object->GetComponent<platform::UIElement>() : nullptr;
+    if (object == nullptr || (element == nullptr && camera == nullptr)) {
+        const char* why = object == nullptr ? "no active object of that name" : "no main camera";
+        Fail(command, "input", "tap-object FAILED " + name + " (" + why + ")");
+        aborted_ = true;
+        return;
+    }
+    // A UI element lives in screen pixels already; anything else is seen through the camera.
+    const platform::Vec2 screen = element != nullptr
+                                      ? element->screenRect().Center()
+                                      : camera->WorldToScreenPoint(object->transform().position());
+    TraceInput("tap-object " + name, {screen.x, screen.y});
+    Tap(screen);
+}
+
+void HeadlessHost::ExpectScene(const ScriptCommand& command) {
+    const std::string active = ActiveSceneName();
+    if (active != command.text) {
+        Fail(command, "expect", "FAILED scene " + command.text + " (active scene: " + active + ")");
+        return;
+    }
+    ++expectationsMet_;
+    trace_->Add("expect", "ok scene " + command.text);
+}
+
+void HeadlessHost::ExpectLog(const ScriptCommand& command) {
+    const std::string quoted = "\"" + command.text + "\"";
+    for (const std::string& line : logLines_) {
+        if (line.find(command.text) != std::string::npos) {
+            ++expectationsMet_;
+            trace_->Add("expect", "ok log " + quoted);
+            return;
+        }
+    }
+    Fail(command, "expect", "FAILED log " + quoted + " (no log line so far contains it)");
+}
+
+void HeadlessHost::Fail(const ScriptCommand& command, std::string_view kind,
+                        const std::string& text) {
+    ++failures_;
+    err_ << scriptSource_ << ':' << command.line << ": " << trace_->Line(kind, text) << '\n';
+    trace_->Add(kind, text);
+}
+
+void HeadlessHost::TraceInput(std::string_view what, const std::vector<double>& numbers) {
+    std::string text(what);
+    for (double number : numbers) {
+        text += " " + FormatNumber(number);
+    }
+    trace_->Add("input", text);
+}
+
+void HeadlessHost::Tap(platform::Vec2 screen) {
+    Hold(screen);
+    Release();
+}
+
+void HeadlessHost::Hold(platform::Vec2 screen) {
+    pointer_ = screen;
+    engine_->input().SetPointer(true, screen);
+    Frame();
+}
+
+void HeadlessHost::Release() {
+    engine_->input().SetPointer(false, pointer_);
+    Frame();
+}
+
+void HeadlessHost::Swipe(platform::Vec2 from, platform::Vec2 to, double seconds) {
+    const std::int64_t steps = std::max<std::int64_t>(1, FramesFor(seconds));
+    Hold(from);
+    for (std::int64_t step = 1; step <= steps && !stopped(); ++step) {
+        Hold(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    Release();
+}
+
+void HeadlessHost::RunFrames(std::int64_t count) {
+    RunUntilFrame(engine_->time().frameCount() + count);
+}
+
+void HeadlessHost::RunUntilFrame(std::int64_t frame) {
+    while (!stopped() && engine_->time().frameCount() < frame) {
+        Frame();
+    }
+}
+
+void HeadlessHost::Frame() {
+    if (stopped()) {
+        return;
+    }
+    engine_->Frame(kFrameSeconds);
+    if (engine_->application().quitRequested()) {
+        quit_ = true;
+        trace_->Add("quit", "");
+    }
+}
+
+std::string HeadlessHost::ActiveSceneName() const {
+    const platform::Scene* scene = engine_->scenes().activeScene();
+    return scene != nullptr ? scene->name() : "(none)";
+}
+
+std::string HeadlessHost::Summary() const {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f s", engine_->time().unscaledTime());
+    std::string summary = "summary: " + Plural(engine_->time().frameCount(), "frame", "frames");
+    summary += ", " + std::string(time) + " simulated, scene " + ActiveSceneName() + ", " +
+               Plural(expectationsMet_, "expectation met", "expectations met") + ", " +
+               Plural(failures_, "failure", "failures");
+    if (quit_) {
+        summary += ", stopped: the game quit";
+    } else if (aborted_) {
+        summary += ", stopped: a tap-object failed";
+    }
+    return summary;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "host/headless/HostOptions.h"
+#include "host/headless/Script.h"
+#include "host/headless/Trace.h"
+#include "platform/engine.h"
+#include "platform/event.h"
+#include "platform/geometry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Plays the game without a window from "PersistentScene": frames of exactly 1/60 s of
+// simulated time as fast as the machine allows, input from a script, events in a trace.
+class HeadlessHost {
+public:
+    // Creates the data directory if missing and opens the trace file; throws StartupError when
+    // either is unusable. `out` receives the trace (with --trace) and the summary line, `err`
+    // every failure.
+    HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err);
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+    ~HeadlessHost();
+
+    // Runs once: plays the script, then goes on until --seconds (or the game quits); returns
+    // the exit code, 0 when nothing failed and 1 otherwise.
+    int Run(const Script& script);
+
+private:
+    void StartGame();
+    void PlayScript(const Script& script);
+    void Execute(const ScriptCommand& command);
+    void TapObject(const ScriptCommand& command);
+    void ExpectScene(const ScriptCommand& command);
+    void ExpectLog(const ScriptCommand& command);
+    void Fail(const ScriptCommand& command, std::string_view kind, const std::string& text);
+    void TraceInput(std::string_view what, const std::vector<double>& numbers);
+
+    void Tap(platform::Vec2 screen);
+    void Hold(platform::Vec2 screen);
+    void Release();
+    void Swipe(platform::Vec2 from, platform::Vec2 to, double seconds);
+    void RunFrames(std::int64_t count);
+    void RunUntilFrame(std::int64_t frame);
+    void Frame();
+
+    bool stopped() const { return quit_ || aborted_; }
+    std::string ActiveSceneName() const;
+    std::string Summary() const;
+
+    HostOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::filesystem::path dataDir_;
+    std::ofstream traceFile_;
+    std::string scriptSource_;
+    // Declared before the engine so the lines it logs while shutting down are still traced.
+    std::unique_ptr<Trace> trace_;
+    std::unique_ptr<platform::Engine> engine_;
+    platform::Subscription sceneLoaded_;
+    std::vector<std::string> logLines_;
+    platform::Vec2 pointer_;
+    int expectationsMet_ = 0;
+    int failures_ = 0;
+    bool quit_ = false;
+    bool aborted_ = false;
+};

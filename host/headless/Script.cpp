@@ -1,0 +1,145 @@
+#include "host/headless/Script.h"
+
+#include "host/headless/Numbers.h"
+#include "host/headless/StartupError.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Grammar {
+    std::string_view word;
+    ScriptVerb verb;
+    std::string_view usage;
+    std::size_t numbers;
+    bool takesText;
+    // The last number is a duration, so it must lie in [0, kMaxSeconds].
+    bool endsWithSeconds;
+};
+
+constexpr Grammar kGrammar[] = {
+    {"wait", ScriptVerb::Wait, "SECONDS", 1, false, true},
+    {"tap", ScriptVerb::Tap, "X Y", 2, false, false},
+    {"tap-object", ScriptVerb::TapObject, "NAME", 0, true, false},
+    {"press", ScriptVerb::Press, "X Y", 2, false, false},
+    {"drag", ScriptVerb::Drag, "X Y", 2, false, false},
+    {"release", ScriptVerb::Release, "", 0, false, false},
+    {"swipe", ScriptVerb::Swipe, "X1 Y1 X2 Y2 SECONDS", 5, false, true},
+    {"expect-scene", ScriptVerb::ExpectScene, "NAME", 0, true, false},
+    {"expect-log", ScriptVerb::ExpectLog, "TEXT", 0, true, false},
+};
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string_view WithoutComment(std::string_view line) {
+    return line.substr(0, line.find('#'));
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!(text = Trim(text)).empty()) {
+        const auto end = std::min(text.find_first_of(kBlanks), text.size());
+        words.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return words;
+}
+
+const Grammar* FindGrammar(std::string_view word) {
+    const auto* found = std::find_if(std::begin(kGrammar), std::end(kGrammar),
+                                     [word](const Grammar& g) { return g.word == word; });
+    return found == std::end(kGrammar) ? nullptr : found;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string ArgumentCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+}
+
+// Checks one command's arguments; returns an error message, empty when they are good.
+std::string ReadArguments(const Grammar& grammar, std::string_view rest, ScriptCommand& command) {
+    const std::string word(grammar.word);
+    if (grammar.takesText) {
+        command.text = rest;
+        return rest.empty() ? word + " needs " + std::string(grammar.usage) : "";
+    }
+    const auto words = Words(rest);
+    if (words.size() != grammar.numbers) {
+        const std::string expected =
+            grammar.numbers == 0 ? "no arguments" : std::string(grammar.usage);
+        return word + " expects " + expected + ", got " + ArgumentCount(words.size());
+    }
+    for (std::string_view text : words) {
+        const auto number = ParseFiniteNumber(text);
+        if (!number) {
+            return word + ": " + Quoted(text) + " is not a finite number";
+        }
+        command.numbers.push_back(*number);
+    }
+    if (grammar.endsWithSeconds &&
+        (command.numbers.back() < 0 || command.numbers.back() > kMaxSeconds)) {
+        return word + ": SECONDS must be from 0 to " + FormatNumber(kMaxSeconds) + ", not " +
+               Quoted(words.back());
+    }
+    return "";
+}
+
+// Parses one non-blank line; returns an error message, empty when the line is good.
+std::string ReadCommand(std::string_view line, ScriptCommand& command) {
+    const auto verbEnd = std::min(line.find_first_of(kBlanks), line.size());
+    const std::string_view verb = line.substr(0, verbEnd);
+    const Grammar* grammar = FindGrammar(verb);
+    if (grammar == nullptr) {
+        return "unknown command " + Quoted(verb);
+    }
+    command.verb = grammar->verb;
+    return ReadArguments(*grammar, Trim(line.substr(verbEnd)), command);
+}
+
+} // namespace
+
+Script Script::Parse(std::string_view text, std::string source) {
+    Script script;
+    script.source_ = std::move(source);
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const auto end = std::min(text.find('\n'), text.size());
+        const std::string_view line = Trim(WithoutComment(text.substr(0, end)));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        if (line.empty()) {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (const std::string error = ReadCommand(line, command); !error.empty()) {
+            throw StartupError(script.source_ + ":" + std::to_string(lineNumber) + ": " + error);
+        }
+        script.commands_.push_back(std::move(command));
+    }
+    return script;
+}
+
+Script Script::Load(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ignored) || !file) {
+        throw StartupError("tarrowden: cannot read the script " + Quoted(path.string()));
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path.string());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/headless/ScriptCommand.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An input script: the commands of a file, checked whole before the run starts.
+class Script {
+public:
+    // An empty script.
+    Script() = default;
+    // Parses script text; throws StartupError "SOURCE:LINE: message" at the first bad line.
+    static Script Parse(std::string_view text, std::string source);
+    // Reads and parses a file; throws StartupError when it cannot be read or has a bad line.
+    static Script Load(const std::filesystem::path& path);
+
+    // The name errors and failures are reported under: the file as given.
+    const std::string& source() const { return source_; }
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+private:
+    std::string source_;
+    std::vector<ScriptCommand> commands_;
+};

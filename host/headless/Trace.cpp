@@ -1,0 +1,42 @@
+#include "host/headless/Trace.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Stamp(const platform::Time& time) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "[%8.3f f%lld]", time.unscaledTime(),
+                  static_cast<long long>(time.frameCount()));
+    return buffer;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+void Trace::Add(std::string_view kind, std::string_view text) {
+    const std::string line = Line(kind, text);
+    for (std::ostream* sink : sinks_) {
+        *sink << line << '\n';
+    }
+}
+
+std::string Trace::Line(std::string_view kind, std::string_view text) const {
+    std::string line = Stamp(time_) + " " + std::string(kind);
+    if (!text.empty()) {
+        line += " " + OneLine(text);
+    }
+    return line;
+}

@@ -1,0 +1,145 @@
+#include "TempDir.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/HostOptions.h"
+#include "host/headless/Script.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+HostOptions Options(double seconds, bool trace = true) {
+    HostOptions options;
+    options.seconds = seconds;
+    options.trace = trace;
+    return options;
+}
+
+RunResult Play(const std::string& script, HostOptions options) {
+    TempDir dataDir;
+    options.dataDir = dataDir.path;
+    std::ostringstream out;
+    std::ostringstream err;
+    HeadlessHost host(options, out, err);
+    const int code = host.Run(Script::Parse(script, "walk.txt"));
+    return {code, out.str(), err.str()};
+}
+
+std::string LastLine(const std::string& text) {
+    const auto start = text.rfind('\n', text.size() - 2);
+    return text.substr(start == std::string::npos ? 0 : start + 1);
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(HeadlessRun, TracesTheStartScenesTheInputAndEveryExpectation) {
+    const RunResult run = Play("expect-scene PersistentScene\n"
+                               "wait 0.1\n"
+                               "expect-scene E1_SplashScreen\n"
+                               "tap 960 540\n"
+                               "expect-scene E1_Room1\n"
+                               "expect-log is not registered\n",
+                               Options(1));
+    EXPECT_EQ(run.out,
+              "[   0.000 f0] scene PersistentScene\n"
+              "[   0.000 f0] expect ok scene PersistentScene\n"
+              "[   0.017 f1] scene E1_SplashScreen\n"
+              "[   0.100 f6] expect ok scene E1_SplashScreen\n"
+              "[   0.100 f6] input tap 960 540\n"
+              "[   0.133 f8] expect FAILED scene E1_Room1 (active scene: E1_SplashScreen)\n"
+              "[   0.133 f8] expect FAILED log \"is not registered\" (no log line so far contains "
+              "it)\n"
+              "[   0.133 f8] script end\n"
+              "summary: 60 frames, 1.000 s simulated, scene E1_SplashScreen, 2 expectations met, "
+              "2 failures\n");
+    EXPECT_EQ(run.err,
+              "walk.txt:5: [   0.133 f8] expect FAILED scene E1_Room1 (active scene: "
+              "E1_SplashScreen)\n"
+              "walk.txt:6: [   0.133 f8] expect FAILED log \"is not registered\" (no log line so "
+              "far contains it)\n");
+    EXPECT_EQ(run.code, 1);
+}
+
+TEST(HeadlessRun, RunsOnToTheSecondsAfterTheScriptYetFinishesALongerScript) {
+    const struct {
+        std::string script;
+        double seconds;
+        std::string summary;
+    } cases[] = {
+        {"", 0.01, "summary: 1 frame, 0.017 s simulated"},
+        {"wait 0.5\n", 1, "summary: 60 frames, 1.000 s simulated"},
+        {"wait 2\nexpect-scene E1_SplashScreen\n", 1, "summary: 120 frames, 2.000 s simulated"},
+        {"swipe 0 0 100 100 0.5\n", 0.1, "summary: 32 frames, 0.533 s simulated"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Play(c.script, Options(c.seconds, false));
+        EXPECT_TRUE(run.out.starts_with(c.summary)) << run.out << "script: " << c.script;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "more than the summary: " << run.out;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.code, 0);
+    }
+}
+
+TEST(HeadlessRun, TapsAnObjectWhereItShowsOnTheScreen) {
+    HostOptions options = Options(0.5);
+    options.screenWidth = 800;
+    options.screenHeight = 600;
+    const RunResult run =
+        Play("wait 0.1\ntap-object Main Camera\ntap-object InventoryButton\n", options);
+    EXPECT_NE(run.out.find("] input tap-object Main Camera 400 300\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("] input tap-object InventoryButton 1820 980\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.code, 0);
+}
+
+TEST(HeadlessRun, StopsTheRunWhenAnObjectToTapCannotBeSeen) {
+    const struct {
+        std::string script;
+        std::string failure;
+    } cases[] = {
+        {"wait 0.1\ntap-object Ghost\nwait 5\n",
+         "walk.txt:2: [   0.100 f6] input tap-object FAILED Ghost (no active object of that "
+         "name)\n"},
+        // Before the first frame the splash screen and its camera are not there yet.
+        {"tap-object GameController\nwait 5\n",
+         "walk.txt:1: [   0.000 f0] input tap-object FAILED GameController (no main camera)\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Play(c.script, Options(10));
+        EXPECT_EQ(run.err, c.failure);
+        EXPECT_NE(run.out.find("] script stopped before line "), std::string::npos) << run.out;
+        EXPECT_NE(LastLine(run.out).find(", stopped: a tap-object failed"), std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.code, 1);
+    }
+}
+
+TEST(HeadlessRun, GivesTheSameTraceEveryRunAndWritesItToTheTraceFile) {
+    TempDir traceDir;
+    HostOptions options = Options(0.5);
+    options.traceFile = traceDir.path / "trace.log";
+    const std::string script = "tap 10 10\nswipe 100 100 300 200 0.1\nexpect-scene Nowhere\n";
+
+    const RunResult first = Play(script, options);
+    const std::string firstFile = Contents(*options.traceFile);
+    const RunResult second = Play(script, options);
+
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(first.err, second.err);
+    EXPECT_EQ(firstFile + LastLine(first.out), first.out);
+}
