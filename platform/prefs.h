@@ -30,7 +30,7 @@ public:
     // something is set. A corrupt or unreadable file yields an empty store, logs one line, is moved
     // aside to "<file>.corrupt" (or "<file>.corrupt.N" when that is taken, so nothing is lost) and
     // a valid file is written in its place at once.
-    explicit PreferenceStore(std::filesystem::path file, const Log* log = nullptr);
+    explicit PreferenceStore(std::filesystem::path file, Log* log = nullptr);
 
     // The float under the key; the fallback when absent or held as an int.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
@@ -61,7 +61,7 @@ private:
     void LogLine(std::string_view line) const;
 
     std::filesystem::path file_;
-    const Log* log_;
+    Log* log_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, int, std::less<>> ints_;
     bool dirty_ = false;

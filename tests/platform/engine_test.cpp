@@ -175,3 +175,16 @@ TEST(Engine, CreatesComponentsOfAnInactiveObjectWhenItIsFirstActivated) {
     sleeper->SetActive(true);
     EXPECT_EQ(journal, (Journal{"created"}));
 }
+
+TEST(Log, HandsLinesWrittenBeforeTheFirstSinkToIt) {
+    platform::Log log;
+    log.Write("early");
+    std::vector<std::string> lines;
+    log.SetSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    log.Write("late");
+    EXPECT_EQ(lines, (std::vector<std::string>{"early", "late"}));
+    log.SetSink({});
+    log.Write("dropped");
+    log.SetSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines.size(), 2u);
+}

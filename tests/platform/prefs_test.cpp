@@ -50,7 +50,7 @@ public:
     CapturedLog(const CapturedLog&) = delete;
     CapturedLog& operator=(const CapturedLog&) = delete;
 
-    const platform::Log* log() const { return &log_; }
+    platform::Log* log() { return &log_; }
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
@@ -83,7 +83,7 @@ bool SameFloat(float a, float b) {
 
 TEST(PreferenceStore, StartsEmptyAndCleanWhenTheFileIsAbsent) {
     const TempDir dir;
-    const CapturedLog log;
+    CapturedLog log;
     const fs::path file = dir.path() / "sub" / "prefs.json";
     PreferenceStore store(file, log.log());
 
@@ -155,7 +155,7 @@ TEST(PreferenceStore, ValuesSurviveARoundTripThroughTheFileExactly) {
     writer.Save();
     EXPECT_FALSE(writer.dirty());
 
-    const CapturedLog log;
+    CapturedLog log;
     const PreferenceStore reader(file, log.log());
     for (const auto& [key, value] : floats) {
         EXPECT_TRUE(SameFloat(reader.GetFloat(key, 1234.0f), value)) << key;
@@ -176,7 +176,7 @@ TEST(PreferenceStore, ValuesSurviveARoundTripThroughTheFileExactly) {
 TEST(PreferenceStore, ReadsFilesThatLeaveOutASectionOrWriteAFloatWithoutAFraction) {
     const TempDir dir;
     const fs::path file = dir.path() / "prefs.json";
-    const CapturedLog log;
+    CapturedLog log;
     const struct {
         const char* content;
         float fps;
@@ -221,7 +221,7 @@ TEST(PreferenceStore, SetsACorruptFileAsideStartsEmptyAndRewritesAValidFile) {
         const TempDir dir;
         const fs::path file = dir.path() / "prefs.json";
         WriteText(file, c.content);
-        const CapturedLog log;
+        CapturedLog log;
 
         const PreferenceStore store(file, log.log());
 
@@ -230,7 +230,7 @@ TEST(PreferenceStore, SetsACorruptFileAsideStartsEmptyAndRewritesAValidFile) {
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(ReadText(Aside(file, ".corrupt")), c.content);
         ASSERT_TRUE(fs::is_regular_file(file));
-        const CapturedLog rereadLog;
+        CapturedLog rereadLog;
         const PreferenceStore reread(file, rereadLog.log());
         EXPECT_TRUE(rereadLog.lines().empty());
     }
@@ -252,7 +252,7 @@ TEST(PreferenceStore, TreatsAnUnreadableFileAsCorrupt) {
     const TempDir dir;
     const fs::path file = dir.path() / "prefs.json";
     fs::create_directory(file);
-    const CapturedLog log;
+    CapturedLog log;
 
     const PreferenceStore store(file, log.log());
 
@@ -300,7 +300,7 @@ TEST(PreferenceStore, KeepsChangesAfterAFailedSaveAndRetriesLater) {
     const fs::path blocker = dir.path() / "blocker";
     const fs::path file = blocker / "prefs.json";
     WriteText(blocker, "a file where the folder should be");
-    const CapturedLog log;
+    CapturedLog log;
     PreferenceStore store(file, log.log());
 
     store.SetInt("level", 5);
