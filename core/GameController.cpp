@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 
+#include "core/CharacterRepository.h"
 #include "core/GameGlobalProperties.h"
 #include "core/Persistent.h"
 #include "input/TapEffect.h"
@@ -24,6 +25,31 @@ struct SettingDefault {
 };
 constexpr SettingDefault kSettingDefaults[] = {
     {"settings_SFX", 60.0f}, {"settings_Music", 60.0f}, {"settings_Brightness", 0.5f}};
+
+platform::GameObject* ChildOf(platform::GameObject& parent, std::string_view name) {
+    platform::Transform* child = parent.transform().Find(name);
+    return child != nullptr ? &child->gameObject() : nullptr;
+}
+
+void SetChildActive(platform::GameObject& parent, std::string_view name, bool active) {
+    if (platform::GameObject* child = ChildOf(parent, name)) {
+        child->SetActive(active);
+    }
+}
+
+// Sets the first active text element of the named child, itself or below.
+void SetChildText(platform::GameObject& parent, std::string_view name, const std::string& text) {
+    platform::GameObject* child = ChildOf(parent, name);
+    if (auto* element =
+            child != nullptr ? child->GetComponentInChildren<platform::UIText>() : nullptr) {
+        element->text = text;
+    }
+}
+
+platform::UIImage* ImageOfChild(platform::GameObject& parent, std::string_view name) {
+    platform::GameObject* child = ChildOf(parent, name);
+    return child != nullptr ? child->GetComponent<platform::UIImage>() : nullptr;
+}
 } // namespace
 
 std::shared_ptr<RoomSetting> GameController::FindRoomSetting(std::string_view roomName) const {
@@ -38,7 +64,7 @@ std::shared_ptr<RoomSetting> GameController::FindRoomSetting(std::string_view ro
 void GameController::SaveRoomSetting(const RoomSetting& setting) {
     auto stored = std::make_shared<RoomSetting>();
     stored->RoomName = setting.RoomName;
-    stored->States = setting.States;
+    stored->States() = setting.States();
     const auto sameName =
         std::find_if(_roomSettings.begin(), _roomSettings.end(),
                      [&](const auto& s) { return s && s->RoomName == setting.RoomName; });
@@ -234,4 +260,118 @@ void GameController::ResetGameSettings() {
     if (auto* persistent = gameObject().GetComponent<Persistent>()) {
         persistent->ResetGlobalSettings();
     }
+}
+
+void GameController::ShowSubTitle(bool canSkip, std::vector<Dialog> subs) {
+    canBeSkipped = canSkip;
+    HideSubTitle();
+    currentSubTitleindex = 0;
+    dialogs = std::move(subs);
+    showSubtitle = true;
+}
+
+bool GameController::IsDialogBoxOpen() const {
+    const platform::GameObject* container = subtitleContainer.get();
+    return container != nullptr && container->activeSelf();
+}
+
+void GameController::HideSubTitle() {
+    if (!canBeSkipped) {
+        return;
+    }
+    StopRoutine(subtitleRoutine_);
+    CloseDialogBox();
+}
+
+void GameController::StopAllSubtitles() {
+    StopRoutine(subtitleRoutine_);
+    currentSubTitleindex = -1;
+    CloseDialogBox();
+}
+
+void GameController::OnEndOfFrame() {
+    if (showSubtitle) {
+        StopRoutine(subtitleRoutine_);
+        // Cleared before the start, so a sequence shown from the end event is kept.
+        showSubtitle = false;
+        subtitleRoutine_ = StartRoutine(ShowSubtitleLine());
+    }
+    if (subtitleSkipped) {
+        StopRoutine(subtitleRoutine_);
+        subtitleSkipped = false;
+        ++currentSubTitleindex;
+        CloseDialogBox();
+        showSubtitle = true;
+    }
+}
+
+// Clears the text of the language in use (the only active one) and hides the box.
+void GameController::CloseDialogBox() {
+    platform::GameObject* container = subtitleContainer.get();
+    if (container == nullptr) {
+        return;
+    }
+    if (auto* text = container->GetComponentInChildren<platform::UIText>()) {
+        text->text.clear();
+    }
+    container->SetActive(false);
+}
+
+platform::Routine GameController::ShowSubtitleLine() {
+    if (currentSubTitleindex < 0) {
+        showSubtitle = false;
+        co_return;
+    }
+    if (static_cast<std::size_t>(currentSubTitleindex) >= dialogs.size()) {
+        showSubtitle = false;
+        AllSubtitlesEnded();
+        co_return;
+    }
+    // A copy: a new sequence may replace the list while this line waits.
+    const Dialog line = dialogs[static_cast<std::size_t>(currentSubTitleindex)];
+    ShowLine(line);
+    co_await platform::WaitSeconds{line.Time};
+    CloseDialogBox();
+    showSubtitle = true;
+    ++currentSubTitleindex;
+}
+
+void GameController::ShowLine(const Dialog& line) {
+    platform::GameObject* container = subtitleContainer.get();
+    if (container == nullptr) {
+        return;
+    }
+    container->SetActive(true);
+    std::string shown;
+    if (Language == "EN") {
+        SetChildActive(*container, "Subtitle", false);
+        SetChildActive(*container, "SpeakerIcon", false);
+        SetChildText(*container, "Subtitle_EN", line.EnText);
+        shown = line.EnText;
+    } else if (Language == "FA") {
+        SetChildActive(*container, "SpeakerIcon_EN", false);
+        SetChildActive(*container, "Subtitle_EN", false);
+        SetChildText(*container, "Subtitle", line.FaText);
+        shown = line.FaText;
+    }
+    ShowPortrait(line);
+    OnSubtitleShown(line, shown);
+}
+
+void GameController::ShowPortrait(const Dialog& line) const {
+    if (line.characterSerial.empty()) {
+        return;
+    }
+    platform::GameObject* container = GlobalProperties::SubtitleContainer();
+    if (container == nullptr || ImageOfChild(*container, "SpeakerIcon") == nullptr) {
+        return;
+    }
+    platform::UIImage* icon =
+        ImageOfChild(*container, Language == "FA" ? "SpeakerIcon" : "SpeakerIcon_EN");
+    if (icon == nullptr) {
+        return;
+    }
+    const CharacterRepository* repository = GlobalProperties::CharacterRepository();
+    icon->sprite =
+        repository != nullptr ? repository->GetCharacterSprite(line.characterSerial) : "";
 }

@@ -19,6 +19,17 @@ class GameController : public platform::Component {
 public:
     using Direction = GlobalProperties::Direction;
 
+    // One subtitle line. FaText is already in display form (shaped right to left).
+    struct Dialog {
+        int Index = 0;
+        std::string FaText;
+        std::string EnText;
+        // Seconds of game time the line stays up.
+        float Time = 0;
+        // Speaker code ("EL", "ELG", "MG"); empty keeps the previous portrait.
+        std::string characterSerial;
+    };
+
     std::string Language = "EN";
     bool isInputLocked = false;
     std::vector<platform::Weak<platform::GameObject>> LockExceptions;
@@ -28,6 +39,20 @@ public:
     platform::Weak<TapEffect> tapEffectScript;
     platform::Weak<ClickDetector> clickDetector;
     bool isGameFinished = false;
+
+    // Whether HideSubTitle may hide the sequence being shown; set by each ShowSubTitle.
+    static inline bool canBeSkipped = true;
+    std::vector<Dialog> dialogs;
+    // The line to show next; -1 when stopped.
+    int currentSubTitleindex = -1;
+    // Start the line routine at the end of this frame.
+    bool showSubtitle = false;
+    // End the current line at the end of this frame.
+    bool subtitleSkipped = false;
+    // Raised when a sequence of subtitles has run out.
+    platform::Event<> OnAllSubtitlesEnded;
+    // Raised when a line becomes visible, with the text shown in the current language.
+    platform::Event<const Dialog&, const std::string&> SubtitleShown;
 
     // The stored record of every room visited.
     std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() { return _roomSettings; }
@@ -52,11 +77,34 @@ public:
     // Forgets every room's state for a new game.
     void ResetGameSettings();
 
+    // Replaces any sequence in progress with subs, from its first line at the end of the frame.
+    void ShowSubTitle(bool canSkip, std::vector<Dialog> subs);
+    // Whether the subtitle box is shown.
+    bool IsDialogBoxOpen() const;
+    // Ends the current line at the end of this frame; the next starts at the end of the next one.
+    void SkipCurrentSubtitle() { subtitleSkipped = true; }
+    // Hides the box and stops the sequence, unless it cannot be skipped.
+    void HideSubTitle();
+    // Hides the box and stops the sequence, skippable or not.
+    void StopAllSubtitles();
+
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnEndOfFrame() override;
     void OnDestroyed() override;
 
+protected:
+    // Raise OnAllSubtitlesEnded / SubtitleShown.
+    virtual void AllSubtitlesEnded() { OnAllSubtitlesEnded.Raise(); }
+    virtual void OnSubtitleShown(const Dialog& line, const std::string& shownText) {
+        SubtitleShown.Raise(line, shownText);
+    }
+
 private:
+    platform::Routine ShowSubtitleLine();
+    void ShowLine(const Dialog& line);
+    void ShowPortrait(const Dialog& line) const;
+    void CloseDialogBox();
     void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData,
                                          platform::Vec2 worldClickPosition);
     void GameInitialization();
@@ -66,6 +114,7 @@ private:
 
     std::vector<std::shared_ptr<RoomSetting>> _roomSettings;
     platform::Weak<platform::GameObject> subtitleContainer;
+    platform::RoutineHandle subtitleRoutine_;
     platform::Subscription beforeScreenClicked_;
     platform::Subscription gameObjectClicked_;
 };

@@ -4,6 +4,7 @@
 #include "core/GlobalProperties.h"
 #include "platform/engine.h"
 #include "presentation/PuzzleHelp.h"
+#include "presentation/SettingsRealTimeUpdate.h"
 
 std::string GameGlobalProperties::Episode1_SaveGamePath() {
     return std::string(Episode1_SaveGameFolder) + "/" + Episode1_SaveGameFileNameWithExtension;
@@ -31,5 +32,17 @@ void GameGlobalProperties::ShowPuzzleButton() {
 void GameGlobalProperties::HidePuzzleButton() {
     if (platform::GameObject* button = PuzzleHelpButton()) {
         button->transform().localScale = platform::Vec3::Zero();
+    }
+}
+
+void GameGlobalProperties::EnablePPE() {
+    if (auto* settings = platform::Scenes().FindObjectOfType<SettingsRealTimeUpdate>()) {
+        settings->EnablePPE();
+    }
+}
+
+void GameGlobalProperties::DisablePPE() {
+    if (auto* settings = platform::Scenes().FindObjectOfType<SettingsRealTimeUpdate>()) {
+        settings->DisablePPE();
     }
 }

@@ -28,4 +28,7 @@ public:
     static platform::GameObject* PuzzleHelpButton();
     static void ShowPuzzleButton();
     static void HidePuzzleButton();
+    // Switch the brightness on the picture on / off, on the first SettingsRealTimeUpdate found.
+    static void EnablePPE();
+    static void DisablePPE();
 };

@@ -23,10 +23,10 @@ void Persistent::ResetGlobalSettings() {
     RoomSetting global;
     global.RoomName = "*";
     for (int id = 1; id <= kGlobalStateCount; ++id) {
-        global.States.push_back(std::make_shared<RoomState>(RoomState{id, false, {}}));
+        global.States().push_back(std::make_shared<RoomState>(RoomState{id, false, {}}));
     }
     if (const ReverseTimer* timer = GlobalProperties::ReverseTimer()) {
-        global.FindState(kCountdownState)->Values = {timer->isWorking, timer->currentMinutes,
+        global.FindState(kCountdownState)->Values() = {timer->isWorking, timer->currentMinutes,
                                                      timer->currentSeconds};
     }
     controller->SaveRoomSetting(global);

@@ -43,12 +43,14 @@ bool Engine::HasCurrent() {
 void Engine::Frame(double unscaledDelta) {
     time_.BeginFrame(unscaledDelta);
     input_.BeginFrame();
+    audio_.Update(unscaledDelta);
     PhysicsSteps();
     DeliverPresses();
     CallFirstFrame();
     CallStarted("frame", [](Component& c) { c.OnFrame(); });
     routines_.RunDue();
     CallStarted("end of frame", [](Component& c) { c.OnEndOfFrame(); });
+    gui_.Begin();
     CallStarted("gui", [](Component& c) { c.OnGui(); });
     scenes_.Flush();
     prefs_.Save();

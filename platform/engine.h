@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/application.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/physics2d.h"
 #include "platform/prefs.h"
+#include "platform/render.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
@@ -25,6 +27,7 @@ namespace platform {
 // per-frame hooks; due routines; end-of-frame hooks; the GUI pass; then the flush (marked
 // objects destroyed, a requested scene loaded and its components created) and the
 // preference store saved if it changed.
+// The playing sounds advance, in unscaled time, right after the pointer is read.
 class Engine {
 public:
     // Data lives under dataDir: the preference file and the storage root.
@@ -53,6 +56,8 @@ public:
     LayerTable& layers() { return layers_; }
     PreferenceStore& prefs() { return prefs_; }
     Storage& storage() { return storage_; }
+    AudioSystem& audio() { return audio_; }
+    GuiPass& gui() { return gui_; }
 
 private:
     void PhysicsSteps();
@@ -72,6 +77,8 @@ private:
     Physics2D physics_;
     SceneManager scenes_{log_, physics_, routines_};
     Weak<GameObject> pressed_;
+    AudioSystem audio_;
+    GuiPass gui_;
 };
 
 // Shorthands for the current engine's services.
@@ -104,6 +111,12 @@ inline PreferenceStore& Prefs() {
 }
 inline Storage& Files() {
     return Engine::Current().storage();
+}
+inline AudioSystem& Audio() {
+    return Engine::Current().audio();
+}
+inline GuiPass& Gui() {
+    return Engine::Current().gui();
 }
 
 } // namespace platform

@@ -162,6 +162,20 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
     return hits;
 }
 
+bool Physics2D::RaycastHits(const Collider2D& collider, Vec2 origin, Vec2 direction, float distance,
+                            int layerMask) const {
+    const bool enrolled =
+        std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end();
+    if (!enrolled || !Queryable(collider, layerMask)) {
+        return false;
+    }
+    const float length = direction.Length();
+    if (length == 0 || !std::isfinite(length)) {
+        return collider.OverlapPoint(origin);
+    }
+    return collider.RayEntry(origin, direction * (1 / length), distance).has_value();
+}
+
 std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance,
                                                int layerMask) const {
     auto hits = RaycastAll(origin, direction, distance, layerMask);

@@ -77,6 +77,11 @@ public:
     std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
                                          float distance = std::numeric_limits<float>::infinity(),
                                          int layerMask = kDefaultQueryMask) const;
+    // Whether RaycastAll with the same arguments would list this collider; costs one shape
+    // test instead of one per collider.
+    bool RaycastHits(const Collider2D& collider, Vec2 origin, Vec2 direction,
+                     float distance = std::numeric_limits<float>::infinity(),
+                     int layerMask = kDefaultQueryMask) const;
     // The nearest hit, if any.
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction,
                                         float distance = std::numeric_limits<float>::infinity(),

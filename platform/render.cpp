@@ -2,6 +2,9 @@
 
 #include "platform/engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -47,6 +50,47 @@ Camera* Camera::main() {
         }
     }
     return nullptr;
+}
+
+namespace {
+std::uint8_t ToByte(float channel) {
+    if (std::isnan(channel)) {
+        return 0;
+    }
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+float FromByte(std::uint8_t channel) {
+    return static_cast<float>(channel) / 255.0f;
+}
+} // namespace
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+              Pixel{0, 0, 0, 0}) {}
+
+std::size_t Texture2D::IndexOf(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    pixels_[IndexOf(x, y)] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    const Pixel& p = pixels_[IndexOf(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1))];
+    return {FromByte(p.r), FromByte(p.g), FromByte(p.b), FromByte(p.a)};
+}
+
+void GuiPass::DrawTexture(Rect screen, std::shared_ptr<const Texture2D> texture) {
+    if (texture) {
+        draws_.push_back({screen, std::move(texture)});
+    }
 }
 
 } // namespace platform

@@ -3,7 +3,10 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -46,6 +49,50 @@ public:
 
 private:
     bool playing_ = false;
+};
+
+// A texture whose pixels store 8-bit channels: a stored channel is clamped to [0, 1] and
+// rounded to the nearest of 256 steps.
+class Texture2D {
+public:
+    // A texture of the given size (at least 1 x 1), every pixel transparent black.
+    Texture2D(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Stores a pixel; coordinates outside the texture change nothing.
+    void SetPixel(int x, int y, Color color);
+    // The stored pixel; coordinates are clamped to the texture.
+    Color GetPixel(int x, int y) const;
+
+private:
+    struct Pixel {
+        std::uint8_t r, g, b, a;
+    };
+    std::size_t IndexOf(int x, int y) const;
+
+    int width_;
+    int height_;
+    std::vector<Pixel> pixels_;
+};
+
+// The immediate-mode GUI pass: components draw in their GUI hook; the list holds the current
+// frame's draws, in order (later in front, above the scene and every canvas), for the host.
+class GuiPass {
+public:
+    struct TextureDraw {
+        Rect screen;
+        std::shared_ptr<const Texture2D> texture;
+    };
+
+    // Draws a texture stretched over a screen rectangle (pixels from the lower-left corner).
+    void DrawTexture(Rect screen, std::shared_ptr<const Texture2D> texture);
+    const std::vector<TextureDraw>& draws() const { return draws_; }
+    // Engine side: forgets the previous frame's draws.
+    void Begin() { draws_.clear(); }
+
+private:
+    std::vector<TextureDraw> draws_;
 };
 
 } // namespace platform

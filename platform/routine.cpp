@@ -74,12 +74,14 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     state->top.promise().root = state.get();
     state->leaf = state->top;
     RoutineState& ref = *state;
+    const RoutineHandle handle{ref.id};
     states_.push_back(std::move(state));
     Resume(ref);
+    // A routine that ended without waiting is swept here, taking `ref` with it.
     if (walking_ == 0) {
         Sweep();
     }
-    return RoutineHandle{ref.id};
+    return handle;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -126,14 +128,18 @@ bool RoutineScheduler::IsDue(const RoutineState& state) const {
     if (state.stopped || state.finished || state.running) {
         return false;
     }
-    if (state.suspendedInFrame >= time_.frameCount() || !state.owner->isActiveAndEnabled()) {
+    const Component& owner = *state.owner;
+    if (state.suspendedInFrame >= time_.frameCount() || owner.destroyed() ||
+        !owner.gameObject().activeInHierarchy()) {
         return false;
     }
+    // Frame times are sums of 1/60 s: without a tolerance a 4 s wait could take 241 frames.
+    constexpr double kTolerance = 1e-9;
     switch (state.wait) {
     case WaitKind::GameTime:
-        return time_.time() >= state.until;
+        return time_.time() + kTolerance >= state.until;
     case WaitKind::RealTime:
-        return time_.unscaledTime() >= state.until;
+        return time_.unscaledTime() + kTolerance >= state.until;
     case WaitKind::Frame:
     case WaitKind::None:
         return true;

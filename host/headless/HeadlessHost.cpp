@@ -5,6 +5,7 @@
 #include "core/GlobalProperties.h"
 #include "host/headless/Numbers.h"
 #include "host/headless/StartupError.h"
+#include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 
@@ -98,6 +99,24 @@ void HeadlessHost::StartGame() {
         throw platform::GameError("\"PersistentScene\" has no GameController");
     }
     controller->Language = options_.language;
+    TraceTheStory(*controller);
+}
+
+void HeadlessHost::TraceTheStory(GameController& controller) {
+    auto sound = [this](const char* what) {
+        return [this, what](const platform::AudioSource&, const platform::AudioClip& clip) {
+            trace_->Add("sound", std::string(what) + " " + clip.name);
+        };
+    };
+    platform::AudioSystem& audio = engine_->audio();
+    storyLines_.push_back(audio.started.Subscribe(sound("start")));
+    storyLines_.push_back(audio.stopped.Subscribe(sound("stop")));
+    storyLines_.push_back(audio.ended.Subscribe(sound("end")));
+    storyLines_.push_back(controller.SubtitleShown.Subscribe(
+        [this, &controller](const GameController::Dialog& line, const std::string& shown) {
+            trace_->Add("subtitle", line.characterSerial + " " + controller.Language + " \"" +
+                                        shown + "\" " + FormatNumber(line.Time) + " s");
+        }));
 }
 
 void HeadlessHost::PlayScript(const Script& script) {

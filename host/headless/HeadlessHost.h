@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class GameController;
+
 // Plays the game without a window from "PersistentScene": frames of exactly 1/60 s of
 // simulated time as fast as the machine allows, input from a script, events in a trace.
 class HeadlessHost {
@@ -33,6 +35,8 @@ public:
 
 private:
     void StartGame();
+    // Traces every sound started, stopped or ended and every subtitle line as it shows.
+    void TraceTheStory(GameController& controller);
     void PlayScript(const Script& script);
     void Execute(const ScriptCommand& command);
     void TapObject(const ScriptCommand& command);
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<platform::Engine> engine_;
     platform::Subscription sceneLoaded_;
+    std::vector<platform::Subscription> storyLines_;
     std::vector<std::string> logLines_;
     platform::Vec2 pointer_;
     int expectationsMet_ = 0;

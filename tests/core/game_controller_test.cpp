@@ -163,7 +163,7 @@ TEST(GameController, SetGlobalUIFollowsTheBackpackStateOfRoomOne) {
 
     RoomSetting room1{"R1", {}};
     for (int id = 1; id <= 5; ++id) {
-        room1.States.push_back(std::make_shared<RoomState>(RoomState{id, id == 3, {}}));
+        room1.States().push_back(std::make_shared<RoomState>(RoomState{id, id == 3, {}}));
     }
     controller.SaveRoomSetting(room1);
     controller.SetGlobalUI();
@@ -177,17 +177,17 @@ TEST(GameController, ResetGameSettingsLeavesOnlyTheGlobalRecord) {
     world.Frames(1);
     GameController& controller = world.controller();
     controller.SaveRoomSetting({"R3", {std::make_shared<RoomState>(RoomState{1, true, {}})}});
-    controller.FindRoomSetting("*")->States[0]->IsChanged = true;
+    controller.FindRoomSetting("*")->States()[0]->IsChanged = true;
     controller.ResetGameSettings();
     ASSERT_EQ(controller.RoomSettings().size(), 1u);
     const RoomSetting& global = *controller.RoomSettings()[0];
     EXPECT_EQ(global.RoomName, "*");
-    ASSERT_EQ(global.States.size(), 9u);
+    ASSERT_EQ(global.States().size(), 9u);
     for (int id = 1; id <= 9; ++id) {
-        EXPECT_EQ(global.States[id - 1]->Id, id);
-        EXPECT_FALSE(global.States[id - 1]->IsChanged);
+        EXPECT_EQ(global.States()[id - 1]->Id, id);
+        EXPECT_FALSE(global.States()[id - 1]->IsChanged);
     }
-    EXPECT_EQ(global.FindState(4)->Values,
+    EXPECT_EQ(global.FindState(4)->Values(),
               (std::vector<RoomStateValue>{false, std::int32_t{5}, std::int32_t{0}}));
 }
 
@@ -200,7 +200,7 @@ TEST(GameController, SavingARecordTwiceKeepsOneAtTheEndSharingItsStates) {
     controller.SaveRoomSetting(live);
     ASSERT_EQ(controller.RoomSettings().size(), 3u);
     EXPECT_EQ(controller.RoomSettings().back()->RoomName, "R3");
-    live.States[0]->IsChanged = true;
+    live.States()[0]->IsChanged = true;
     EXPECT_TRUE(controller.FindRoomSetting("R3")->FindState(1)->IsChanged);
     EXPECT_EQ(controller.FindRoomSetting("r3"), nullptr);
 }
@@ -217,7 +217,7 @@ TEST(GlobalProperties, LookupsFindTheSharedObjectsOrNothing) {
     EXPECT_NE(GlobalProperties::ReverseTimer(), nullptr);
     EXPECT_NE(GlobalProperties::SubtitleContainer(), nullptr);
     EXPECT_EQ(GlobalProperties::Agent(), nullptr);
-    EXPECT_EQ(GlobalProperties::AudioManager(), nullptr);
+    EXPECT_NE(GlobalProperties::AudioManager(), nullptr);
     EXPECT_EQ(GameGlobalProperties::Episode1_SaveGamePath(),
               "/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame/"
               "Tarrowden_E1_SaveGame_AutoSave000.sg");

@@ -2,6 +2,7 @@
 #include "platform/render.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,6 +89,30 @@ TEST_F(PhysicsTest, SkipsInactiveDisabledAndIgnoredColliders) {
     circle->gameObject().layer = platform::LayerTable::kIgnoreRaycast;
     EXPECT_TRUE(platform::Physics().OverlapPointAll({0, 5}).empty());
     EXPECT_EQ(platform::Physics().OverlapPointAll({0, 5}, ~0).size(), 1u);
+}
+
+TEST_F(PhysicsTest, ASingleColliderRayTestAgreesWithTheFullCast) {
+    const struct {
+        Vec2 origin, direction;
+        float distance;
+    } rays[] = {
+        {{0, 0}, {1, 0}, 20}, {{0, 0}, {1, 0}, 2.9f}, {{0, 0}, {1, 0}, 3},  {{4, 0}, {0, 0}, 1},
+        {{0, 0}, {0, 1}, 4},  {{0, 0}, {0, 1}, 3.9f}, {{0, 9}, {0, -1}, 3}, {{12, 0}, {1, 0}, 5},
+    };
+    for (const auto& ray : rays) {
+        const auto hits = platform::Physics().RaycastAll(ray.origin, ray.direction, ray.distance);
+        for (const Collider2D* collider : std::vector<const Collider2D*>{far, near, circle}) {
+            const bool listed = std::any_of(hits.begin(), hits.end(), [collider](const auto& h) {
+                return h.collider == collider;
+            });
+            EXPECT_EQ(
+                platform::Physics().RaycastHits(*collider, ray.origin, ray.direction, ray.distance),
+                listed)
+                << collider->gameObject().name << " from " << ray.origin.x << ", " << ray.origin.y;
+        }
+    }
+    near->gameObject().layer = platform::LayerTable::kIgnoreRaycast;
+    EXPECT_FALSE(platform::Physics().RaycastHits(*near, {0, 0}, {1, 0}, 20));
 }
 
 TEST_F(PhysicsTest, ScaleGrowsTheShapes) {

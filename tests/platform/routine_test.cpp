@@ -137,3 +137,22 @@ TEST_F(RoutineTest, PausesWhileItsObjectIsInactive) {
     world.Frames(1);
     EXPECT_TRUE(game);
 }
+
+TEST_F(RoutineTest, KeepsRunningWhileItsComponentIsDisabled) {
+    std::optional<double> game;
+    host->StartRoutine(WaitGame(0.5, game));
+    host->enabled = false;
+    world.RunSeconds(1);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(RoutineTest, WaitOfWholeSecondsTakesExactlyThatManyFrames) {
+    std::optional<double> game;
+    const auto startFrame = world.engine->time().frameCount();
+    host->StartRoutine(WaitGame(4.0, game));
+    world.Frames(239);
+    EXPECT_FALSE(game);
+    world.Frames(1);
+    EXPECT_TRUE(game);
+    EXPECT_EQ(world.engine->time().frameCount() - startFrame, 240);
+}

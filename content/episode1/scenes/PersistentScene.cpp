@@ -1,4 +1,5 @@
 #include "content/episode1/scenes/Episode1Scenes.h"
+#include "core/CharacterRepository.h"
 #include "core/GameController.h"
 #include "core/Persistent.h"
 #include "input/ClickDetector.h"
@@ -6,10 +7,19 @@
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
+#include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "presentation/AudioManager.h"
+#include "presentation/DesolveScreen.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
+#include "presentation/SettingsRealTimeUpdate.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
 
 using platform::GameObject;
 using platform::Rect;
@@ -26,20 +36,22 @@ GameObject& Element(Scene& scene, const char* name, GameObject& parent, Rect rec
     return object;
 }
 
-void AddSliders(Scene& scene, GameObject& menu, const char* suffix) {
-    struct SliderData {
-        const char* name;
-        float max;
-        float y;
-    };
-    const SliderData sliders[] = {
-        {"FXSlider", 100, 600}, {"MusicSlider", 100, 500}, {"BrightnessSlider", 1, 400}};
-    for (const auto& data : sliders) {
+struct SliderSet {
+    platform::UISlider* sfx;
+    platform::UISlider* music;
+    platform::UISlider* brightness;
+};
+
+SliderSet AddSliders(Scene& scene, GameObject& menu, const char* suffix) {
+    auto add = [&](const char* name, float max, float y) {
         GameObject& object =
-            Element(scene, (std::string(data.name) + suffix).c_str(), menu, {660, data.y, 600, 40});
+            Element(scene, (std::string(name) + suffix).c_str(), menu, {660, y, 600, 40});
         auto& slider = object.AddComponent<platform::UISlider>();
-        slider.maxValue = data.max;
-    }
+        slider.maxValue = max;
+        return &slider;
+    };
+    return {add("FXSlider", 100, 600), add("MusicSlider", 100, 500),
+            add("BrightnessSlider", 1, 400)};
 }
 
 void AddSettingsMenu(Scene& scene, GameObject& canvas) {
@@ -47,8 +59,15 @@ void AddSettingsMenu(Scene& scene, GameObject& canvas) {
     GameObject& menus = scene.CreateObject("Menus", &manager);
     GameObject& settings = scene.CreateObject("SettingsSubMenu", &menus);
     settings.transform().localScale = Vec3::Zero();
-    AddSliders(scene, scene.CreateObject("SubMenu_EN", &settings), "");
-    AddSliders(scene, scene.CreateObject("SubMenu_FA", &settings), "_FA");
+    const SliderSet en = AddSliders(scene, scene.CreateObject("SubMenu_EN", &settings), "");
+    const SliderSet fa = AddSliders(scene, scene.CreateObject("SubMenu_FA", &settings), "_FA");
+    auto& update = settings.AddComponent<SettingsRealTimeUpdate>();
+    update.sfx_en = en.sfx;
+    update.music_en = en.music;
+    update.brightness_en = en.brightness;
+    update.sfx_fa = fa.sfx;
+    update.music_fa = fa.music;
+    update.brightness_fa = fa.brightness;
 }
 
 void AddInventory(Scene& scene, GameObject& canvas) {
@@ -79,6 +98,89 @@ void AddCountdown(Scene& scene, GameObject& canvas) {
     timerObject.AddComponent<GlobalAcidMachineTimer>();
 }
 
+std::shared_ptr<const Character> Speaker(const char* serial, const char* name) {
+    return std::make_shared<Character>(Character{serial, name, std::string("Portrait_") + serial});
+}
+
+// English lines read left to right with the portrait on the left; Persian ones mirror that.
+void AddSubtitles(Scene& scene, GameObject& canvas) {
+    GameObject& subtitles = Element(scene, "SubtitleContainer", canvas, {260, 40, 1400, 160});
+    subtitles.GetComponent<platform::UIImage>()->raycastTarget = false;
+    GameObject& english = scene.CreateObject("Subtitle_EN", &subtitles);
+    english.AddComponent<platform::UIText>().rect = {440, 60, 1200, 120};
+    Element(scene, "SpeakerIcon_EN", subtitles, {280, 60, 120, 120});
+    GameObject& persian = scene.CreateObject("Subtitle", &subtitles);
+    persian.AddComponent<platform::UIText>().rect = {280, 60, 1200, 120};
+    Element(scene, "SpeakerIcon", subtitles, {1520, 60, 120, 120});
+    subtitles.AddComponent<CharacterRepository>().characters = {Speaker("EL", "Player"),
+                                                                Speaker("ELG", "Player's ghost"),
+                                                                Speaker("MG", "Stranger's ghost")};
+}
+
+// Last on the canvas, so it covers the whole screen and the rest of the in-game UI.
+void AddDesolveScreen(Scene& scene, GameObject& canvas) {
+    GameObject& object = Element(scene, "DesolveScreen", canvas, {0, 0, 1920, 1080});
+    object.transform().localScale = Vec3::Zero();
+    auto* image = object.GetComponent<platform::UIImage>();
+    image->color = {0, 0, 0, 0};
+    image->raycastTarget = false;
+    object.AddComponent<DesolveScreen>().color = {0, 0, 0, 1};
+}
+
+struct SoundData {
+    const char* name;
+    double length;
+    bool loop;
+};
+
+std::vector<Sound> Records(std::initializer_list<SoundData> sounds) {
+    std::vector<Sound> records;
+    for (const SoundData& data : sounds) {
+        Sound sound;
+        sound.name = data.name;
+        sound.clip =
+            std::make_shared<platform::AudioClip>(platform::AudioClip{data.name, data.length});
+        sound.loop = data.loop;
+        records.push_back(std::move(sound));
+    }
+    return records;
+}
+
+void AddAudio(Scene& scene, GameObject& controller) {
+    GameObject& object = scene.CreateObject("AudioManager", &controller);
+    auto& audio = object.AddComponent<AudioManager>();
+    auto mixer = platform::AudioMixer::Create("MainMixer");
+    audio.fxMixerGroup = mixer->AddGroup("SFX", "SFX");
+    audio.musicMixerGroup = mixer->AddGroup("Music", "Music");
+    audio.repository = &object;
+    audio.fx = Records({{"FX_Ambient", 30, true},
+                        {"FX_Bleep", 0.4, false},
+                        {"FX_Car", 4, true},
+                        {"FX_CarDoor", 1.2, false},
+                        {"FX_CarStart", 2.5, false},
+                        {"FX_CrowbarCrank", 1.5, false},
+                        {"FX_CuttingWire", 0.6, false},
+                        {"FX_Fall", 1.4, false},
+                        {"FX_Footstep", 0.3, false},
+                        {"FX_GasCan", 3, false},
+                        {"FX_Keypad_Button", 0.2, false},
+                        {"FX_Keypad_Fail", 0.8, false},
+                        {"FX_Keypad_Open", 1, false},
+                        {"FX_OpenFuseBox", 1, false},
+                        {"FX_OpenInventory", 0.5, false},
+                        {"FX_Pickup", 0.6, false},
+                        {"FX_PouringGas", 3, true},
+                        {"FX_PowerGenerator", 5, true},
+                        {"FX_Rope", 2, false},
+                        {"FX_ScrewDriver", 1, false},
+                        {"FX_Summon", 3, false},
+                        {"FX_TurnPage", 0.5, false}});
+    audio.musics = Records({{"Music_Background", 120, true},
+                            {"Music_Full", 90, true},
+                            {"Music_MainMenu", 60, true},
+                            {"Music_Credits", 150, false}});
+}
+
 GameObject& AddCanvas(Scene& scene, GameObject& controller) {
     GameObject& canvas = scene.CreateObject("Canvas", &controller);
     canvas.layer = 5;
@@ -91,10 +193,8 @@ GameObject& AddCanvas(Scene& scene, GameObject& controller) {
     AddCountdown(scene, canvas);
     AddSettingsMenu(scene, canvas);
 
-    GameObject& subtitles = Element(scene, "SubtitleContainer", canvas, {260, 40, 1400, 160});
-    subtitles.GetComponent<platform::UIImage>()->raycastTarget = false;
-    GameObject& line = scene.CreateObject("Text", &subtitles);
-    line.AddComponent<platform::UIText>().rect = {280, 60, 1360, 120};
+    AddSubtitles(scene, canvas);
+    AddDesolveScreen(scene, canvas);
     return canvas;
 }
 
@@ -105,6 +205,7 @@ void BuildPersistentScene(Scene& scene) {
     auto& controller = object.AddComponent<GameController>();
     auto& detector = object.AddComponent<ClickDetector>();
     object.AddComponent<Persistent>();
+    AddAudio(scene, object);
 
     GameObject& canvas = AddCanvas(scene, object);
     detector.UICanvas = &canvas;

@@ -1,0 +1,52 @@
+#include "core/NrbfReader.h"
+#include "core/NrbfWriter.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace {
+
+// The mid-game reference save, found beside the repository.
+const std::vector<std::uint8_t>& MidGameStream() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "shared" /
+                          "fixtures" / "savegame" / "b_mid_game_room3.sg";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::cerr << "cannot read " << path << "\n";
+            std::exit(1);
+        }
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }();
+    return bytes;
+}
+
+const SaveGame& MidGameRecord() {
+    static const SaveGame save = std::get<SaveGame>(ReadSaveGame(MidGameStream()));
+    return save;
+}
+
+void BM_SerialiseMidGame(benchmark::State& state) {
+    const SaveGame& save = MidGameRecord();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteSaveGame(save));
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(MidGameStream().size()));
+}
+BENCHMARK(BM_SerialiseMidGame);
+
+void BM_ParseMidGame(benchmark::State& state) {
+    const std::vector<std::uint8_t>& bytes = MidGameStream();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadSaveGame(bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ParseMidGame);
+
+} // namespace

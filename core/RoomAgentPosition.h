@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/component.h"
+
+class NavAgent;
+
+// Present in every room: on the room's first frame it releases the input lock and places the
+// character from the entry values.
+class RoomAgentPosition : public platform::Component {
+public:
+    void OnFirstFrame() override;
+
+private:
+    static void PlaceAgent(NavAgent& agent);
+    static void SetEntryNodes(NavAgent& agent);
+    static void SetEntryPath(NavAgent& agent);
+};

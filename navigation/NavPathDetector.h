@@ -1,0 +1,41 @@
+#pragma once
+
+#include "input/ClickDetector.h"
+#include "platform/component.h"
+#include "platform/geometry.h"
+
+#include <vector>
+
+class NavAgent;
+class NavNode;
+
+// A clickable stretch of floor between the nodes it lists: a tap on it chooses the node to
+// reach and the node to start from and sets the agent walking; double taps make it run.
+class NavPathDetector : public platform::Component {
+public:
+    // The nodes of the covered segment, all present; the agent's stop test uses the first two.
+    std::vector<NavNode*> nodes;
+
+    void OnFirstFrame() override;
+
+private:
+    void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData,
+                                         platform::Vec2 worldClickPosition);
+    void ClickDetector_DoubleClick(platform::Vec2 position);
+    void ClickDetector_DoubleClickMissed(platform::Vec2 position);
+
+    // The first node to walk to, the one after it (or none) and the node to end at.
+    struct WalkPlan {
+        NavNode* first;
+        NavNode* second;
+        NavNode* dest;
+    };
+
+    WalkPlan PlanWalk(NavAgent& agent, const std::vector<NavNode*>& near,
+                      platform::Vec2 point) const;
+    static void StartWalk(NavAgent& agent, WalkPlan plan);
+    bool IsFirstDetectorHit(const ClickDetector::ClickList& clickData) const;
+    std::vector<NavNode*> NearestTwo(platform::Vec2 point) const;
+    static NavNode* TapBehindOnSegment(NavAgent& agent, const std::vector<NavNode*>& near,
+                                       platform::Vec2 point);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ui.h"
+
+// Applies the volume and brightness sliders of one settings panel on every frame, so a change is
+// heard and seen at once; the stored values come back on a reload.
+class SettingsRealTimeUpdate : public platform::Component {
+public:
+    platform::Weak<platform::UISlider> sfx_en;
+    platform::Weak<platform::UISlider> music_en;
+    platform::Weak<platform::UISlider> brightness_en;
+    platform::Weak<platform::UISlider> sfx_fa;
+    platform::Weak<platform::UISlider> music_fa;
+    platform::Weak<platform::UISlider> brightness_fa;
+    float new_float_sfx = 1;
+    float new_float_music = 1;
+    float new_float_brightness = 0.5f;
+    bool PPE_Enabled = true;
+
+    // Loads the stored values into the component and both slider sets, then applies them.
+    void ReloadSettings();
+    // Reads the sliders of the current language and applies them to the mixer and the picture.
+    void UpdateSettings();
+    // Stops applying the brightness to the main camera's post-processing.
+    void DisablePPE() { PPE_Enabled = false; }
+    // Applies the brightness again.
+    void EnablePPE() { PPE_Enabled = true; }
+
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    void ReadSliders();
+    void ApplyVolumes() const;
+    void ApplyBrightness() const;
+};
