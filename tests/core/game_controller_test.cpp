@@ -5,6 +5,7 @@
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
+#include "platform/postfx.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "presentation/GlobalAcidMachineTimer.h"
@@ -282,4 +283,16 @@ TEST_F(TapEffectTest, PlayingAgainRestartsColourAndTimer) {
     world.RunSeconds(0.2);
     EXPECT_FALSE(particles->isPlaying());
     EXPECT_FALSE(effect->started);
+}
+
+TEST(GameController, SplashScreenShowsTheStoredBrightness) {
+    GameWorld world;
+    world.Frames(3);
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto* stack = camera->gameObject().GetComponent<platform::PostProcessStack>();
+    ASSERT_NE(stack, nullptr);
+    const auto grading = stack->AppliedColorGrading();
+    ASSERT_TRUE(grading);
+    EXPECT_FLOAT_EQ(grading->postExposure, 1.5f);
 }
