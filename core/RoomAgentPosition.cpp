@@ -7,6 +7,7 @@
 #include "navigation/NavPath.h"
 #include "platform/engine.h"
 #include "platform/error.h"
+#include "presentation/DesolveScreen.h"
 
 #include <string_view>
 
@@ -24,6 +25,9 @@ void RoomAgentPosition::OnFirstFrame() {
     NavAgent* agent = GlobalProperties::Agent();
     if (agent != nullptr && GlobalProperties::EntryRoomPosition()) {
         PlaceAgent(*agent);
+    }
+    if (DesolveScreen* screen = GlobalProperties::DesolveScreen()) {
+        screen->FadeIn();
     }
 }
 
