@@ -2,6 +2,7 @@
 
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
+#include "host/headless/SaveCommand.h"
 #include "host/headless/Script.h"
 #include "host/headless/StartupError.h"
 
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr std::string_view kHelp = R"help(usage: tarrowden [OPTIONS]
+       tarrowden save show FILE        print the save FILE as canonical JSON
+       tarrowden save write JSON OUT   write the save described by JSON to OUT
 
 Plays episode 1 headless from "PersistentScene": every frame is exactly 1/60 s of simulated
 time, run as fast as the machine allows, until --seconds of simulated time have passed or the
@@ -74,6 +77,9 @@ int RunGame(const HostOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "save") {
+        return RunSaveCommand(args.subspan(1), out, err);
+    }
     try {
         const HostOptions options = HostOptions::Parse(args);
         if (options.help) {

@@ -1,0 +1,72 @@
+#include "host/headless/SaveCommand.h"
+
+#include "core/NrbfReader.h"
+#include "core/NrbfWriter.h"
+#include "core/SaveGameJson.h"
+#include "platform/storage.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int kBadInput = 1;
+constexpr int kBadUsage = 2;
+
+std::string Quoted(std::string_view path) {
+    return "\"" + std::string(path) + "\"";
+}
+
+int Show(std::string_view file, std::ostream& out, std::ostream& err) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = platform::ReadWholeFile(std::string(file));
+    } catch (const std::exception& error) {
+        err << "tarrowden save show: cannot read " << Quoted(file) << ": " << error.what() << '\n';
+        return kBadInput;
+    }
+    auto save = ReadSaveGame(bytes);
+    if (auto* why = std::get_if<std::string>(&save)) {
+        err << "tarrowden save show: " << Quoted(file) << " holds no save: " << *why << '\n';
+        return kBadInput;
+    }
+    out << ToCanonicalJson(std::get<SaveGame>(save));
+    return 0;
+}
+
+int Write(std::string_view json, std::string_view target, std::ostream& err) {
+    std::vector<std::uint8_t> text;
+    try {
+        text = platform::ReadWholeFile(std::string(json));
+    } catch (const std::exception& error) {
+        err << "tarrowden save write: cannot read " << Quoted(json) << ": " << error.what() << '\n';
+        return kBadInput;
+    }
+    auto save = ParseSaveGameJson({reinterpret_cast<const char*>(text.data()), text.size()});
+    if (auto* why = std::get_if<std::string>(&save)) {
+        err << "tarrowden save write: " << Quoted(json) << ": " << *why << '\n';
+        return kBadInput;
+    }
+    try {
+        platform::WriteFileAtomically(std::string(target), WriteSaveGame(std::get<SaveGame>(save)));
+    } catch (const std::exception& error) {
+        err << "tarrowden save write: cannot write " << Quoted(target) << ": " << error.what()
+            << '\n';
+        return kBadInput;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunSaveCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 2 && args[0] == "show") {
+        return Show(args[1], out, err);
+    }
+    if (args.size() == 3 && args[0] == "write") {
+        return Write(args[1], args[2], err);
+    }
+    err << "tarrowden save: use \"save show FILE\" or \"save write JSON OUT\"\n";
+    return kBadUsage;
+}
