@@ -4,6 +4,8 @@
 #include "core/GameGlobalProperties.h"
 #include "core/Persistent.h"
 #include "input/TapEffect.h"
+#include "interaction/KeypadButton.h"
+#include "interaction/SafeKeypadButton.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
@@ -260,6 +262,8 @@ void GameController::ResetGameSettings() {
     if (auto* persistent = gameObject().GetComponent<Persistent>()) {
         persistent->ResetGlobalSettings();
     }
+    KeypadButton::ResetKeyPad();
+    SafeKeypadButton::ResetKeyPad();
 }
 
 void GameController::ShowSubTitle(bool canSkip, std::vector<Dialog> subs) {
