@@ -35,8 +35,7 @@ void BM_SerialiseMidGame(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(WriteSaveGame(save));
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(MidGameStream().size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(MidGameStream().size()));
 }
 BENCHMARK(BM_SerialiseMidGame);
 

@@ -30,13 +30,20 @@ public:
         }
     }
 
-    // Stores the number under a key that is not yet in the map.
-    void Insert(Key key, std::int32_t value) {
+    // Stores the number under a key; false, storing nothing, when the key is already there.
+    bool Insert(Key key, std::int32_t value) {
         if (2 * (count_ + 1) > slots_.size()) {
             Grow();
         }
-        Place(key, value);
+        std::size_t i = Home(key);
+        for (; slots_[i].used; i = Next(i)) {
+            if (slots_[i].key == key) {
+                return false;
+            }
+        }
+        slots_[i] = {key, value, true};
         ++count_;
+        return true;
     }
 
 private:

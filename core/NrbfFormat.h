@@ -96,8 +96,7 @@ inline constexpr std::string_view kDirectionMember = "<AgentDirection>k__Backing
 inline constexpr std::string_view kRoomSettingsMember = "<RoomSettings>k__BackingField";
 inline constexpr std::string_view kSerialsMember = "<InventoryItemSerials>k__BackingField";
 inline constexpr std::string_view kOriginNodeMember = "<AgentOriginNode>k__BackingField";
-inline constexpr std::string_view kDestinationNodeMember =
-    "<AgentDestinationNode>k__BackingField";
+inline constexpr std::string_view kDestinationNodeMember = "<AgentDestinationNode>k__BackingField";
 inline constexpr std::string_view kIsGameFinishedMember = "<IsGameFinished>k__BackingField";
 inline constexpr std::string_view kDirectionValueMember = "value__";
 inline constexpr std::string_view kRoomNameMember = "<RoomName>k__BackingField";

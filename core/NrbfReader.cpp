@@ -37,7 +37,9 @@ struct Refusal {
     std::string message;
 };
 
-[[noreturn]] void Refuse(std::string message) { throw Refusal{std::move(message)}; }
+[[noreturn]] void Refuse(std::string message) {
+    throw Refusal{std::move(message)};
+}
 
 [[noreturn]] void RefuseAt(std::string what, std::size_t offset) {
     Refuse(std::move(what) + " at byte " + std::to_string(offset));
@@ -270,9 +272,7 @@ private:
     void ReadLibrary() {
         const std::int32_t id = in_.I32();
         in_.Text();
-        if (!libraries_.Find(id)) {
-            libraries_.Insert(id, 0);
-        }
+        libraries_.Insert(id, 0);
     }
 
     void NeedLibrary(std::int32_t id) const {
@@ -282,12 +282,11 @@ private:
     }
 
     std::uint32_t Register(std::int32_t id, const Object& object) {
-        if (objectIndex_.Find(id)) {
+        const auto index = static_cast<std::uint32_t>(objects_.size());
+        if (!objectIndex_.Insert(id, static_cast<std::int32_t>(index))) {
             RefuseAt("object id " + std::to_string(id) + " used twice", in_.offset());
         }
-        const auto index = static_cast<std::uint32_t>(objects_.size());
         objects_.push_back(object);
-        objectIndex_.Insert(id, static_cast<std::int32_t>(index));
         return index;
     }
 
@@ -500,8 +499,7 @@ private:
     }
 
     std::int32_t ReadNullCount(RecordType type, std::size_t at) {
-        const std::int32_t count =
-            type == RecordType::ObjectNullMultiple256 ? in_.U8() : in_.I32();
+        const std::int32_t count = type == RecordType::ObjectNullMultiple256 ? in_.U8() : in_.I32();
         if (count <= 0) {
             RefuseAt("null run of " + std::to_string(count), at);
         }
@@ -535,8 +533,7 @@ private:
             RefuseAt("negative array length", in_.offset());
         }
         const auto first = static_cast<std::uint32_t>(elements_.size());
-        const std::uint32_t index =
-            Register(id, Object{kind, 0, elementClass, first, 0, length});
+        const std::uint32_t index = Register(id, Object{kind, 0, elementClass, first, 0, length});
         for (std::int32_t slot = 0; slot < length;) {
             const std::size_t at = in_.offset();
             Value value;
@@ -562,6 +559,17 @@ private:
     FlatIdMap<std::int32_t> objectIndex_;
     FlatIdMap<std::int32_t> libraries_;
 };
+
+// What the builder remembers of one class: that it has been checked to be the expected class,
+// and where its members are.
+struct ClassMemo {
+    static constexpr std::uint32_t kNames = 11;
+    const char* className = nullptr;
+    std::uint32_t count = 0;
+    std::array<const char*, kNames> names{};
+    std::array<std::uint32_t, kNames> slots{};
+};
+constexpr std::size_t kMemoClasses = 16;
 
 // A list object resolved to its backing array and the number of elements in use.
 struct ListView {
@@ -625,24 +633,48 @@ private:
                                                 : std::string_view();
     }
 
-    const Object& ClassObject(const Object& object, std::string_view className) const {
+    // The object, checked to be of that class; each class's answer is remembered.
+    const Object& ClassObject(const Object& object, std::string_view className) {
+        ClassMemo* memo = MemoOf(object);
+        if (memo != nullptr && memo->className == className.data()) {
+            return object;
+        }
         if (ClassName(object) != className) {
             Refuse("expected a " + std::string(className) + " object, found '" +
                    std::string(ClassName(object)) + "'");
         }
+        if (memo != nullptr) {
+            memo->className = className.data();
+        }
         return object;
     }
 
-    // A member's value by name. Objects of one class share their member order, so each class's
-    // answer for a name is remembered (the names are the format's constants, one address each).
+    // A member's value by name. Objects of one class share their member order, so each class
+    // remembers where it found a name (the names are the format's constants, one address each).
     const Value& Member(const Object& object, std::string_view name) {
-        MemberMemo& memo = memberMemo_[(object.classIndex * 31 +
-                                        reinterpret_cast<std::uintptr_t>(name.data()) / 8) %
-                                       memberMemo_.size()];
-        if (memo.name != name.data() || memo.classIndex != object.classIndex) {
-            memo = {name.data(), object.classIndex, FindMember(object.classIndex, name)};
+        ClassMemo* memo = MemoOf(object);
+        if (memo == nullptr) {
+            return parsed_.values()[object.first + FindMember(object.classIndex, name)];
         }
-        return parsed_.values()[object.first + memo.slot];
+        for (std::uint32_t i = 0; i < memo->count; ++i) {
+            if (memo->names[i] == name.data()) {
+                return parsed_.values()[object.first + memo->slots[i]];
+            }
+        }
+        const std::uint32_t slot = FindMember(object.classIndex, name);
+        if (memo->count < ClassMemo::kNames) {
+            memo->names[memo->count] = name.data();
+            memo->slots[memo->count++] = slot;
+        }
+        return parsed_.values()[object.first + slot];
+    }
+
+    // The memo of a class object's class; none past the first few classes, which is all a
+    // save has.
+    ClassMemo* MemoOf(const Object& object) {
+        return object.kind == ObjectKind::Class && object.classIndex < classMemos_.size()
+                   ? &classMemos_[object.classIndex]
+                   : nullptr;
     }
 
     std::uint32_t FindMember(std::uint32_t classIndex, std::string_view name) const {
@@ -679,8 +711,8 @@ private:
     }
 
     SaveDateTime DateTime(const Object& root) {
-        const Value& value = Checked(Member(root, kDateTimeMember), PrimitiveType::DateTime,
-                                     kDateTimeMember);
+        const Value& value =
+            Checked(Member(root, kDateTimeMember), PrimitiveType::DateTime, kDateTimeMember);
         const std::optional<SaveDateTime> date = SaveDateTime::FromBinary(value.bits);
         if (!date) {
             Refuse("DateTime ticks out of range");
@@ -786,8 +818,8 @@ private:
         if (object == nullptr) {
             return nullptr;
         }
-        std::shared_ptr<RoomSetting>& cached = settings_[IndexOf(ClassObject(*object,
-                                                                              kRoomSettingClass))];
+        std::shared_ptr<RoomSetting>& cached =
+            settings_[IndexOf(ClassObject(*object, kRoomSettingClass))];
         if (!cached) {
             auto setting = std::make_shared<RoomSetting>();
             setting->RoomName = String(Member(*object, kRoomNameMember));
@@ -865,12 +897,7 @@ private:
     std::pmr::vector<std::shared_ptr<RoomSetting>> settings_;
     std::pmr::vector<std::shared_ptr<RoomState>> states_;
 
-    struct MemberMemo {
-        const char* name = nullptr;
-        std::uint32_t classIndex = 0;
-        std::uint32_t slot = 0;
-    };
-    std::array<MemberMemo, 64> memberMemo_{};
+    std::array<ClassMemo, kMemoClasses> classMemos_{};
 };
 
 } // namespace

@@ -27,7 +27,7 @@ void Persistent::ResetGlobalSettings() {
     }
     if (const ReverseTimer* timer = GlobalProperties::ReverseTimer()) {
         global.FindState(kCountdownState)->Values() = {timer->isWorking, timer->currentMinutes,
-                                                     timer->currentSeconds};
+                                                       timer->currentSeconds};
     }
     controller->SaveRoomSetting(global);
 }

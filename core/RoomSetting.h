@@ -10,10 +10,9 @@
 
 // One extra value of a room state: null, or a value of one of the save file's primitive types
 // (the game stores booleans and 32-bit integers). char16_t is a UTF-16 code unit.
-using RoomStateValue =
-    std::variant<std::monostate, bool, std::uint8_t, char16_t, double, std::int16_t, std::int32_t,
-                 std::int64_t, std::int8_t, float, std::uint16_t, std::uint32_t, std::uint64_t,
-                 SharedString>;
+using RoomStateValue = std::variant<std::monostate, bool, std::uint8_t, char16_t, double,
+                                    std::int16_t, std::int32_t, std::int64_t, std::int8_t, float,
+                                    std::uint16_t, std::uint32_t, std::uint64_t, SharedString>;
 
 // One numbered state of a room: false is the scene's initial shape, true the player's change.
 struct RoomState {

@@ -132,8 +132,8 @@ struct TypeName {
     const char* name;
 };
 constexpr TypeName kTypeNames[] = {
-    {1, "Boolean"}, {2, "Byte"},   {3, "Char"},   {4, "Double"},  {5, "Int16"},
-    {6, "Int32"},   {7, "Int64"},  {8, "SByte"},  {9, "Single"},  {10, "UInt16"},
+    {1, "Boolean"}, {2, "Byte"},    {3, "Char"},    {4, "Double"}, {5, "Int16"},
+    {6, "Int32"},   {7, "Int64"},   {8, "SByte"},   {9, "Single"}, {10, "UInt16"},
     {11, "UInt32"}, {12, "UInt64"}, {13, "String"},
 };
 
@@ -219,7 +219,6 @@ void EmitSetting(JsonText& json, const std::shared_ptr<RoomSetting>& setting) {
     json.Close('}');
 }
 
-
 // Why a JSON text is not a save; thrown inside the parser only.
 struct BadJson {
     std::string message;
@@ -229,18 +228,18 @@ struct BadJson {
 class JsonSave {
 public:
     SaveGame Save(const Json& root) {
-        const Json& object = Object(root, {"DateTime", "Name", "RoomNumber", "AgentPostionX",
-                                           "AgentPostionY", "AgentDirection", "RoomSettings",
-                                           "InventoryItemSerials", "AgentOriginNode",
-                                           "AgentDestinationNode", "IsGameFinished"});
+        const Json& object =
+            Object(root, {"DateTime", "Name", "RoomNumber", "AgentPostionX", "AgentPostionY",
+                          "AgentDirection", "RoomSettings", "InventoryItemSerials",
+                          "AgentOriginNode", "AgentDestinationNode", "IsGameFinished"});
         SaveGame save;
         save.DateTime = DateTime(Field(object, "DateTime"));
         save.Name = String(Field(object, "Name"));
         save.RoomNumber = Integer<std::int32_t>(Field(object, "RoomNumber"));
         save.AgentPostionX = Number<float>(Field(object, "AgentPostionX"));
         save.AgentPostionY = Number<float>(Field(object, "AgentPostionY"));
-        save.AgentDirection =
-            static_cast<SaveGame::Direction>(Integer<std::int32_t>(Field(object, "AgentDirection")));
+        save.AgentDirection = static_cast<SaveGame::Direction>(
+            Integer<std::int32_t>(Field(object, "AgentDirection")));
         save.RoomSettings = List<std::shared_ptr<RoomSetting>>(
             Field(object, "RoomSettings"), [&](const Json& json) { return Setting(json); });
         save.InventoryItemSerials = List<SharedString>(
@@ -571,8 +570,8 @@ std::variant<SaveGame, std::string> ParseSaveGameJson(std::string_view text) {
     } catch (const Json::parse_error& error) {
         const std::string_view what = error.what();
         const std::size_t tag = what.find("] ");
-        return "not JSON: " + std::string(tag == std::string_view::npos ? what
-                                                                        : what.substr(tag + 2));
+        return "not JSON: " +
+               std::string(tag == std::string_view::npos ? what : what.substr(tag + 2));
     }
     try {
         return JsonSave().Save(root);

@@ -27,7 +27,9 @@ std::string Refusal(const Bytes& bytes) {
     return {};
 }
 
-std::string Json(const Bytes& bytes) { return ToCanonicalJson(Read(bytes)); }
+std::string Json(const Bytes& bytes) {
+    return ToCanonicalJson(Read(bytes));
+}
 
 Bytes Tagged(std::uint8_t tag, std::int32_t value) {
     return StreamBuilder().U8(tag).I32(value).bytes;

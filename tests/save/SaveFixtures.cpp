@@ -41,6 +41,8 @@ std::vector<std::uint8_t> Stream(const std::string& name) {
     return {text.begin(), text.end()};
 }
 
-std::string Sidecar(const std::string& name) { return ReadText(kFolder / (name + ".json")); }
+std::string Sidecar(const std::string& name) {
+    return ReadText(kFolder / (name + ".json"));
+}
 
 } // namespace save_fixtures

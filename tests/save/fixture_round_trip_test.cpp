@@ -29,7 +29,9 @@ class EveryFixture : public testing::TestWithParam<std::string> {};
 
 } // namespace
 
-TEST(SaveGameFixtures, AreAllPresent) { EXPECT_EQ(save_fixtures::Names().size(), 8u); }
+TEST(SaveGameFixtures, AreAllPresent) {
+    EXPECT_EQ(save_fixtures::Names().size(), 8u);
+}
 
 TEST_P(EveryFixture, DecodesToItsSidecarByteForByte) {
     EXPECT_EQ(ToCanonicalJson(Read(save_fixtures::Stream(GetParam()))),
@@ -60,6 +62,5 @@ TEST_P(EveryFixture, RewrittenGivesTheReferenceBytesWhereTheRecordDecidesThem) {
     EXPECT_EQ(rewritten, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveGameFixtures, EveryFixture,
-                         testing::ValuesIn(save_fixtures::Names()),
+INSTANTIATE_TEST_SUITE_P(SaveGameFixtures, EveryFixture, testing::ValuesIn(save_fixtures::Names()),
                          [](const auto& info) { return info.param; });

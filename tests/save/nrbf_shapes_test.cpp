@@ -40,8 +40,7 @@ std::shared_ptr<RoomState> State(std::int32_t id, std::optional<RoomState::Value
 std::size_t Count(const Bytes& bytes, const Bytes& pattern) {
     std::size_t count = 0;
     for (auto at = bytes.begin();
-         (at = std::search(at, bytes.end(), pattern.begin(), pattern.end())) != bytes.end();
-         ++at) {
+         (at = std::search(at, bytes.end(), pattern.begin(), pattern.end())) != bytes.end(); ++at) {
         ++count;
     }
     return count;
@@ -91,7 +90,8 @@ TEST(NrbfReader, ReadsStringsWithThreeByteLengthPrefixes) {
 
 TEST(NrbfReader, ReadsEmptyListsSharingOneEmptyArray) {
     SaveGame save = SmallSave();
-    save.RoomSettings = {Room("R1", RoomSetting::StateList{}), Room("R2", RoomSetting::StateList{})};
+    save.RoomSettings = {Room("R1", RoomSetting::StateList{}),
+                         Room("R2", RoomSetting::StateList{})};
     const Bytes bytes = WriteSaveGame(save);
     StreamBuilder emptyStateArray;
     emptyStateArray.I32(1).I32(0).U8(4).Text("RoomState");
@@ -123,8 +123,8 @@ TEST(NrbfReader, KeepsNullAndEmptyStatesAndValuesApart) {
         Room("R3", RoomSetting::StateList{State(1), State(2, RoomState::ValueList{}), nullptr,
                                           State(4, RoomState::ValueList{{}, std::int32_t{5}})})};
     const std::string json = ToCanonicalJson(save);
-    for (const char* shown : {"\"States\": null", "\"States\": []", "\"Values\": null",
-                              "\"Values\": []"}) {
+    for (const char* shown :
+         {"\"States\": null", "\"States\": []", "\"Values\": null", "\"Values\": []"}) {
         EXPECT_NE(json.find(shown), std::string::npos) << shown;
     }
     ExpectRoundTrip(save);
@@ -135,10 +135,14 @@ TEST(NrbfReader, KeepsTheExactBitsOfUnusualPositions) {
         std::uint32_t bits;
         const char* shown;
     } cases[] = {
-        {0x7FC00000, "NaN"},         {0xFFC00001, "NaN"},
-        {0x7F800000, "Infinity"},    {0xFF800000, "-Infinity"},
-        {0x80000000, "-0"},          {0x00000001, "1.40129846e-45"},
-        {0x007FFFFF, "1.17549421e-38"}, {0xC1460000, "-12.375"},
+        {0x7FC00000, "NaN"},
+        {0xFFC00001, "NaN"},
+        {0x7F800000, "Infinity"},
+        {0xFF800000, "-Infinity"},
+        {0x80000000, "-0"},
+        {0x00000001, "1.40129846e-45"},
+        {0x007FFFFF, "1.17549421e-38"},
+        {0xC1460000, "-12.375"},
     };
     for (const auto& c : cases) {
         SaveGame save = SmallSave();
@@ -191,11 +195,11 @@ Bytes ForeignOrderStream(const std::string& library, const std::string& stringLi
     s.U8(0).I32(40).I32(-1).I32(1).I32(0);
     s.U8(12).I32(7).Text(library);
     s.U8(5).I32(40).Text("SaveGame").I32(11);
-    for (const auto name : {nrbf::kDateTimeMember, nrbf::kNameMember, nrbf::kRoomNumberMember,
-                            nrbf::kPositionXMember, nrbf::kPositionYMember,
-                            nrbf::kDirectionMember, nrbf::kRoomSettingsMember,
-                            nrbf::kSerialsMember, nrbf::kOriginNodeMember,
-                            nrbf::kDestinationNodeMember, nrbf::kIsGameFinishedMember}) {
+    for (const auto name :
+         {nrbf::kDateTimeMember, nrbf::kNameMember, nrbf::kRoomNumberMember, nrbf::kPositionXMember,
+          nrbf::kPositionYMember, nrbf::kDirectionMember, nrbf::kRoomSettingsMember,
+          nrbf::kSerialsMember, nrbf::kOriginNodeMember, nrbf::kDestinationNodeMember,
+          nrbf::kIsGameFinishedMember}) {
         s.Text(std::string(name));
     }
     s.Append({0, 1, 0, 0, 0, 4, 3, 3, 1, 1, 0});
@@ -204,8 +208,7 @@ Bytes ForeignOrderStream(const std::string& library, const std::string& stringLi
     s.I64(638448932967890000 | (std::int64_t{2} << 62));
     s.U8(6).I32(30).Text("Tarrowden_E1_SaveGame_AutoSave000");
     s.I32(4).F32(-12.375f).F32(0.5f);
-    s.U8(5).I32(-50).Text("GlobalProperties+Direction").I32(1).Text("value__").U8(0).U8(8).I32(
-        7);
+    s.U8(5).I32(-50).Text("GlobalProperties+Direction").I32(1).Text("value__").U8(0).U8(8).I32(7);
     s.I32(2);
     s.U8(10).U8(9).I32(20).U8(9).I32(30).U8(10).U8(1);
     s.U8(17).I32(10).I32(2).U8(6).I32(5).Text("E1R4GasCan").U8(10);

@@ -80,22 +80,21 @@ TEST(SaveGameJson, ShowsEveryPrimitiveTypeOfAStateValueAndReadsItBack) {
     save.RoomSettings = SaveGame::RoomSettingList{
         std::make_shared<RoomSetting>("*", RoomSetting::StateList{state})};
     const std::string json = ToCanonicalJson(save);
-    for (const char* shown :
-         {R"("type": "Boolean",
+    for (const char* shown : {R"("type": "Boolean",
               "value": true)",
-          R"("type": "Char",
+                              R"("type": "Char",
               "value": "ک")",
-          R"("type": "Double",
+                              R"("type": "Double",
               "value": "0.10000000000000001")",
-          R"("type": "Int64",
+                              R"("type": "Int64",
               "value": -9223372036854775808)",
-          R"("type": "Single",
+                              R"("type": "Single",
               "value": "7.05000019")",
-          R"("type": "UInt64",
+                              R"("type": "UInt64",
               "value": 18446744073709551615)",
-          R"("type": "String",
+                              R"("type": "String",
               "value": "E1R1Crowbar")",
-          "},\n            null\n          ]"}) {
+                              "},\n            null\n          ]"}) {
         EXPECT_NE(json.find(shown), std::string::npos) << shown;
     }
     EXPECT_EQ(ToCanonicalJson(Parse(json)), json);
@@ -115,7 +114,8 @@ TEST(SaveGameJson, NamesWhatIsWrongInOneLine) {
         {"{", "not JSON: parse error at line 1, column 2: syntax error while parsing object "
               "key - unexpected end of input; expected string literal"},
         {"[]", "bad save JSON at top level: expected an object"},
-        {FreshGameWith("  \"Name\"", "  \"Nam\""), "bad save JSON at top level: unknown key \"Nam\""},
+        {FreshGameWith("  \"Name\"", "  \"Nam\""),
+         "bad save JSON at top level: unknown key \"Nam\""},
         {FreshGameWith("\"IsGameFinished\": false", "\"Extra\": 1"),
          "bad save JSON at top level: unknown key \"Extra\""},
         {FreshGameWith("\"ticks\": 638448932967890000", "\"ticks\": 3155378976000000000"),

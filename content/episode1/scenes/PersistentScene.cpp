@@ -2,11 +2,14 @@
 #include "core/CharacterRepository.h"
 #include "core/GameController.h"
 #include "core/Persistent.h"
+#include "core/SaveGameAnimation.h"
+#include "core/SaveGameIcon.h"
 #include "input/ClickDetector.h"
 #include "input/TapEffect.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
+#include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -118,6 +121,18 @@ void AddSubtitles(Scene& scene, GameObject& canvas) {
 }
 
 // Last on the canvas, so it covers the whole screen and the rest of the in-game UI.
+void AddSaveIcon(Scene& scene, GameObject& canvas) {
+    GameObject& object = Element(scene, "SaveGameIcon", canvas, {1780, 40, 100, 100});
+    object.GetComponent<platform::UIImage>()->raycastTarget = false;
+    object.transform().localScale = Vec3::Zero();
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = "SaveGameIcon";
+    controller->AddTrigger("Saving");
+    object.AddComponent<platform::Animator>().SetController(std::move(controller));
+    object.AddComponent<SaveGameIcon>().scale = Vec3::One();
+    object.AddComponent<SaveGameAnimation>();
+}
+
 void AddDesolveScreen(Scene& scene, GameObject& canvas) {
     GameObject& object = Element(scene, "DesolveScreen", canvas, {0, 0, 1920, 1080});
     object.transform().localScale = Vec3::Zero();
@@ -194,6 +209,7 @@ GameObject& AddCanvas(Scene& scene, GameObject& controller) {
     AddSettingsMenu(scene, canvas);
 
     AddSubtitles(scene, canvas);
+    AddSaveIcon(scene, canvas);
     AddDesolveScreen(scene, canvas);
     return canvas;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/component.h"
+
+// Plays the save icon's animation while the icon shows: trigger "Saving" of its animator.
+class SaveGameAnimation : public platform::Component {
+public:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    platform::Subscription showIcon_;
+    platform::Subscription hideIcon_;
+};
