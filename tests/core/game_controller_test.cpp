@@ -1,6 +1,7 @@
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameGlobalProperties.h"
 #include "core/GlobalProperties.h"
+#include "core/Persistent.h"
 #include "input/TapEffect.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
@@ -295,4 +296,16 @@ TEST(GameController, SplashScreenShowsTheStoredBrightness) {
     const auto grading = stack->AppliedColorGrading();
     ASSERT_TRUE(grading);
     EXPECT_FLOAT_EQ(grading->postExposure, 1.5f);
+}
+
+TEST(Persistent, ResetGlobalSettingsLeavesAnExistingGlobalRecordAlone) {
+    GameWorld world;
+    GameController& controller = world.controller();
+    auto global = controller.FindRoomSetting("*");
+    ASSERT_TRUE(global);
+    global->States()[4]->IsChanged = true;
+    controller.gameObject().GetComponent<Persistent>()->ResetGlobalSettings();
+    EXPECT_EQ(controller.FindRoomSetting("*"), global);
+    EXPECT_TRUE(controller.FindRoomSetting("*")->FindState(5)->IsChanged);
+    EXPECT_EQ(controller.RoomSettings().size(), 1u);
 }
