@@ -2,7 +2,11 @@
 
 #include "core/CharacterRepository.h"
 #include "core/GameGlobalProperties.h"
+#include "core/NrbfReader.h"
+#include "core/NrbfWriter.h"
 #include "core/Persistent.h"
+#include "core/SaveGameIcon.h"
+#include "core/SaveGameRecord.h"
 #include "input/TapEffect.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
@@ -378,4 +382,52 @@ void GameController::ShowPortrait(const Dialog& line) const {
     const CharacterRepository* repository = GlobalProperties::CharacterRepository();
     icon->sprite =
         repository != nullptr ? repository->GetCharacterSprite(line.characterSerial) : "";
+}
+
+bool GameController::SavingOff() const {
+    return saveFileName.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+std::string GameController::SaveFilePath() const {
+    return folder + "/" + saveFileName + ".sg";
+}
+
+void GameController::SaveGame() {
+    if (SavingOff()) {
+        return;
+    }
+    if (auto* icon = GlobalProperties::SaveGameIcon()) {
+        icon->Show();
+    }
+    try {
+        const std::vector<std::uint8_t> bytes = WriteSaveGame(CaptureSaveGame(*this));
+        platform::Storage& files = platform::Files();
+        files.CreateDirectory(folder);
+        files.WriteAtomically(SaveFilePath(), bytes);
+    } catch (const std::exception&) {
+        return; // the game goes on without a save; nothing reports it
+    }
+    OnGameSaved(SaveFilePath());
+}
+
+bool GameController::LoadGame() {
+    if (ItemSlot* usingSlot = GlobalProperties::UsingSlot()) {
+        usingSlot->RemoveItem();
+    }
+    if (SavingOff()) {
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = platform::Files().ReadAll(SaveFilePath());
+    } catch (const std::exception&) {
+        return false;
+    }
+    const auto read = ReadSaveGame(bytes);
+    const auto* record = std::get_if<::SaveGame>(&read);
+    if (record == nullptr || !RestoreProblem(*record).empty()) {
+        return false;
+    }
+    RestoreSaveGame(*this, *record);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/GlobalProperties.h"
 #include "core/RoomSetting.h"
+#include "core/SaveGame.h"
 #include "input/ClickDetector.h"
 #include "platform/component.h"
 
@@ -39,6 +40,10 @@ public:
     platform::Weak<TapEffect> tapEffectScript;
     platform::Weak<ClickDetector> clickDetector;
     bool isGameFinished = false;
+    // The record last read from the save file.
+    std::shared_ptr<const ::SaveGame> SaveGameObject;
+    // Raised after the auto-save has been written, with its path.
+    platform::Event<const std::string&> GameSaved;
 
     // Whether HideSubTitle may hide the sequence being shown; set by each ShowSubTitle.
     static inline bool canBeSkipped = true;
@@ -56,6 +61,7 @@ public:
 
     // The stored record of every room visited.
     std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() { return _roomSettings; }
+    const std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() const { return _roomSettings; }
     // The first stored record with exactly that name, or null.
     std::shared_ptr<RoomSetting> FindRoomSetting(std::string_view roomName) const;
     // Stores a record under its name at the end of the list, sharing its state records.
@@ -77,6 +83,13 @@ public:
     // Forgets every room's state for a new game.
     void ResetGameSettings();
 
+    // Writes the auto-save (never reporting failure): the complete new file goes beside the
+    // old one and is renamed over it, so an interrupted save leaves the old one readable.
+    void SaveGame();
+    // Reads the auto-save and restores the game. False when there is no good save; then
+    // nothing has changed but the emptied using slot.
+    bool LoadGame();
+
     // Replaces any sequence in progress with subs, from its first line at the end of the frame.
     void ShowSubTitle(bool canSkip, std::vector<Dialog> subs);
     // Whether the subtitle box is shown.
@@ -94,6 +107,7 @@ public:
     void OnDestroyed() override;
 
 protected:
+    virtual void OnGameSaved(const std::string& path) { GameSaved.Raise(path); }
     // Raise OnAllSubtitlesEnded / SubtitleShown.
     virtual void AllSubtitlesEnded() { OnAllSubtitlesEnded.Raise(); }
     virtual void OnSubtitleShown(const Dialog& line, const std::string& shownText) {
@@ -111,6 +125,9 @@ private:
     void LoadSettingsIntoSliders();
     platform::GameObject* CanvasChild(std::string_view name) const;
     bool KeypadShown() const;
+    // An empty or blank file name switches saving and loading off.
+    bool SavingOff() const;
+    std::string SaveFilePath() const;
 
     std::vector<std::shared_ptr<RoomSetting>> _roomSettings;
     platform::Weak<platform::GameObject> subtitleContainer;

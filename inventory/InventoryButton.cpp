@@ -1,5 +1,10 @@
 #include "inventory/InventoryButton.h"
 
+#include "core/GlobalProperties.h"
+#include "inventory/InventoryManager.h"
+#include "platform/ui.h"
+#include "presentation/AudioManager.h"
+
 using platform::Vec3;
 
 Vec3 InventoryButton::scale = Vec3::One();
@@ -20,5 +25,40 @@ void InventoryButton::Show() {
     transform().localScale = scale;
     if (auto* bg = background.get()) {
         bg->transform().localScale = backgroundScale;
+    }
+}
+
+void InventoryButton::OnClick() {
+    const InventoryManager* inventory = GlobalProperties::Inventory();
+    if (inventory != nullptr && inventory->IsWindowOpen()) {
+        CloseInventory();
+    } else {
+        OpenInventory();
+    }
+}
+
+void InventoryButton::OpenInventory() {
+    if (auto* inventory = GlobalProperties::Inventory()) {
+        inventory->OpenWindow();
+    }
+    if (auto* audio = GlobalProperties::AudioManager()) {
+        audio->Play("FX_OpenInventory", false);
+    }
+    SetPicture(afterOpen);
+    transform().localScale = Vec3(0.7f, 0.7f, 0.7f);
+}
+
+void InventoryButton::CloseInventory() {
+    if (auto* inventory = GlobalProperties::Inventory()) {
+        inventory->CloseWindow();
+    }
+    Show();
+    SetPicture(beforeOpen);
+    transform().localScale = Vec3(1.200049f, 1.200049f, 1.200049f);
+}
+
+void InventoryButton::SetPicture(const std::string& sprite) {
+    if (auto* image = gameObject().GetComponent<platform::UIImage>()) {
+        image->sprite = sprite;
     }
 }

@@ -5,9 +5,11 @@
 
 #include <string>
 
-// The button that opens and closes the inventory window, on the object "InventoryButton".
+// The button that opens and closes the inventory window, on the object "InventoryButton"
+// (which also carries the button's image and a UI button bound to OnClick).
 class InventoryButton : public platform::Component {
 public:
+    // The button's pictures while the window is closed / open.
     std::string beforeOpen;
     std::string afterOpen;
     platform::Weak<platform::GameObject> background;
@@ -21,4 +23,13 @@ public:
     void Hide();
     // Gives the button and its background their normal scales.
     void Show();
+    // Closes the window when it is open, opens it otherwise.
+    void OnClick();
+    // Opens the window, plays its sound and shows the open picture at scale 0.7.
+    void OpenInventory();
+    // Closes the window and shows the closed picture at scale 1.200049.
+    void CloseInventory();
+
+private:
+    void SetPicture(const std::string& sprite);
 };

@@ -4,15 +4,26 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 
-// A slot that shows one item: a tile of the inventory window, or the using slot.
+// A slot that shows one item: a tile of the inventory window, or the using slot. Its first
+// child carries the image of the item's picture.
 class ItemSlot : public platform::Component {
 public:
-    const ItemInstance* item = nullptr;
+    ItemDefinition item;
+    // On a tile: the using slot's ItemSlot; scene data.
     platform::Weak<ItemSlot> usingSlot;
     platform::Vec3 scale = platform::Vec3::One();
 
     // Stores the slot's normal scale.
     void SetScale(platform::Vec3 defaultScale) { scale = defaultScale; }
+    // Puts the catalogue's definition of the item into the using slot and shows its picture.
+    void AddItem(const ItemInstance& chosen);
+    // Empties this slot and hides its picture.
+    void RemoveItem();
     void Hide() { transform().localScale = platform::Vec3::Zero(); }
     void Show() { transform().localScale = scale; }
+    // Chooses this tile's item for use, then closes the window.
+    void UseItem();
+
+    // A pressed tile chooses its item; the window's input lock does not stop it.
+    void OnPressed() override;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/component.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 
 #include <algorithm>
 
@@ -87,8 +88,12 @@ void Engine::PhysicsSteps() {
 }
 
 namespace {
-// The collider nearest the camera under the point; equal depths keep creation order.
+// A UI element under the point is pressed first, since it is drawn over the world; otherwise the
+// collider nearest the camera, equal depths keeping creation order.
 GameObject* PressTarget(const Physics2D& physics, Vec2 screen) {
+    if (GameObject* element = FrontMostUIElementAt(screen)) {
+        return element;
+    }
     const Camera* camera = Camera::main();
     if (camera == nullptr) {
         return nullptr;

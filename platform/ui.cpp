@@ -48,7 +48,7 @@ std::vector<GameObject*> UIHitTester::HitTest(Vec2 screen) const {
     return hits;
 }
 
-GameObject* EventSystem::FrontMostUnderPointer() const {
+GameObject* FrontMostUIElementAt(Vec2 point) {
     auto testers = Scenes().FindObjectsOfType<UIHitTester>();
     auto order = [](const UIHitTester* t) {
         const auto* canvas = t->gameObject().GetComponent<UICanvas>();
@@ -56,7 +56,6 @@ GameObject* EventSystem::FrontMostUnderPointer() const {
     };
     std::stable_sort(testers.begin(), testers.end(),
                      [&order](const auto* a, const auto* b) { return order(a) > order(b); });
-    const Vec2 point = Pointer().position();
     for (const UIHitTester* tester : testers) {
         if (auto hits = tester->HitTest(point); !hits.empty()) {
             return hits.front();
@@ -91,7 +90,7 @@ void Slide(UISlider& slider, Vec2 pointer) {
 void EventSystem::OnFrame() {
     const Input& input = Pointer();
     if (input.GetButtonDown()) {
-        pressed_ = FrontMostUnderPointer();
+        pressed_ = FrontMostUIElementAt(input.position());
     }
     GameObject* pressed = pressed_.get();
     if (pressed == nullptr) {
@@ -104,7 +103,7 @@ void EventSystem::OnFrame() {
     }
     if (input.GetButtonUp()) {
         pressed_ = nullptr;
-        if (FrontMostUnderPointer() != pressed) {
+        if (FrontMostUIElementAt(input.position()) != pressed) {
             return;
         }
         if (auto* button = OnSelfOrAncestor<UIButton>(pressed); button && button->interactable) {

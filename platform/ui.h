@@ -70,6 +70,10 @@ public:
     std::vector<GameObject*> HitTest(Vec2 screen) const;
 };
 
+// The front-most visible raycast-target UI element at a screen point, over every canvas (higher
+// sorting order first), or null.
+GameObject* FrontMostUIElementAt(Vec2 screen);
+
 // Delivers pointer presses to the UI: buttons click on release over the element they were
 // pressed on; sliders follow a drag.
 class EventSystem final : public Component {
@@ -77,7 +81,6 @@ public:
     void OnFrame() override;
 
 private:
-    GameObject* FrontMostUnderPointer() const;
     Weak<GameObject> pressed_;
 };
 

@@ -112,6 +112,8 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
     storyLines_.push_back(audio.started.Subscribe(sound("start")));
     storyLines_.push_back(audio.stopped.Subscribe(sound("stop")));
     storyLines_.push_back(audio.ended.Subscribe(sound("end")));
+    storyLines_.push_back(controller.GameSaved.Subscribe(
+        [this](const std::string& path) { trace_->Add("save", path); }));
     storyLines_.push_back(controller.SubtitleShown.Subscribe(
         [this, &controller](const GameController::Dialog& line, const std::string& shown) {
             trace_->Add("subtitle", line.characterSerial + " " + controller.Language + " \"" +

@@ -71,3 +71,122 @@ TEST_F(AnimatorTest, SwappingTheControllerStartsItsParametersAfresh) {
     animator->SetController(nullptr);
     EXPECT_FALSE(animator->HasParameter("Speed"));
 }
+
+namespace {
+
+using platform::AnimationEvent;
+using platform::AnimatorConditionMode;
+using platform::AnimatorState;
+using platform::AnimatorTransition;
+
+struct Footsteps final : platform::Component, platform::AnimationEventReceiver {
+    std::vector<std::string> calls;
+    bool ReceiveAnimationEvent(std::string_view name) override {
+        if (name != "step") {
+            return false;
+        }
+        calls.emplace_back(name);
+        return true;
+    }
+};
+
+// Idle <-> Walk on "Speed"; any state -> "Pickup" (tagged) on the trigger, back after 80 %.
+std::shared_ptr<AnimatorController> ActorController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddFloat("Speed").AddTrigger("Pickup").AddTrigger("Unused");
+    controller->AddState({"Idle", "", 1, true, {}})
+        .AddState({"Walk", "", 0.5f, true, {AnimationEvent{0.1f, "step"}}})
+        .AddState({"Pickup", "Pickup", 1, false, {AnimationEvent{0.5f, "missing"}}});
+    controller->AddTransition({"Idle", "Walk", {{"Speed", AnimatorConditionMode::Greater, 0.5f}}})
+        .AddTransition({"Walk", "Idle", {{"Speed", AnimatorConditionMode::Less, 0.5f}}})
+        .AddTransition({"", "Pickup", {{"Pickup", AnimatorConditionMode::If, 0}}, false, 1, 0.1f})
+        .AddTransition({"Pickup", "Idle", {}, true, 0.8f, 0.2f});
+    return controller;
+}
+
+struct AnimatorStatesTest : ::testing::Test {
+    TestWorld world;
+    Animator* animator = nullptr;
+    Footsteps* footsteps = nullptr;
+
+    void SetUp() override {
+        world.Load("Stage", [this](platform::Scene& scene) {
+            auto& actor = scene.CreateObject("Actor");
+            animator = &actor.AddComponent<Animator>();
+            footsteps = &actor.AddComponent<Footsteps>();
+        });
+        animator->SetController(ActorController());
+        world.Frames(1);
+    }
+};
+
+} // namespace
+
+TEST_F(AnimatorStatesTest, PlaysTheFirstStateAndFollowsConditionsBothWays) {
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    animator->SetFloat("Speed", 1);
+    world.Frames(1);
+    EXPECT_EQ(animator->currentStateName(), "Walk");
+    EXPECT_FALSE(animator->IsInTransition());
+    animator->SetFloat("Speed", 0);
+    world.Frames(1);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorStatesTest, ATriggerIsConsumedByTheTransitionItFiresAndOthersStaySet) {
+    animator->SetTrigger("Pickup");
+    animator->SetTrigger("Unused");
+    world.Frames(1);
+    EXPECT_FALSE(animator->IsTriggerSet("Pickup"));
+    EXPECT_TRUE(animator->IsTriggerSet("Unused"));
+    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorStatesTest, ATaggedStateIsLeftThroughATransitionAfterItsExitTime) {
+    std::vector<std::string> entered;
+    auto subscription = animator->stateEntered.Subscribe(
+        [&entered](const std::string& name) { entered.push_back(name); });
+    animator->SetTrigger("Pickup");
+    world.Frames(1);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->currentStateTag(), "Pickup");
+    EXPECT_FALSE(animator->IsInTransition());
+    animator->Advance(0.69f); // 0.79 of the state, blend time included
+    EXPECT_FALSE(animator->IsInTransition());
+    animator->Advance(0.02f);
+    EXPECT_TRUE(animator->IsCurrentStateTagged("Pickup"));
+    EXPECT_TRUE(animator->IsInTransition());
+    animator->Advance(0.2f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    EXPECT_EQ(entered, (std::vector<std::string>{"Pickup", "Idle"}));
+}
+
+TEST_F(AnimatorStatesTest, EventsCallTheNamedOperationOncePerPassAndUnansweredOnesAreLogged) {
+    animator->SetFloat("Speed", 1);
+    world.Frames(1);
+    animator->Advance(1.2f); // three passes over 0.1 s in a 0.5 s loop
+    EXPECT_EQ(footsteps->calls.size(), 3u);
+    animator->Play("Pickup");
+    animator->Advance(0.6f);
+    EXPECT_TRUE(world.Logged("animation event \"missing\" on \"Actor\" has no receiver"));
+}
+
+TEST_F(AnimatorStatesTest, PlaybackSpeedScalesTheFrameTime) {
+    animator->Play("Pickup");
+    animator->speed = 0;
+    world.RunSeconds(2);
+    EXPECT_EQ(animator->currentStateName(), "Pickup");
+    animator->speed = 2;
+    world.RunSeconds(0.45);
+    EXPECT_TRUE(animator->IsInTransition());
+}
+
+TEST_F(AnimatorStatesTest, SwappingTheControllerRestartsFromItsFirstState) {
+    animator->Play("Pickup");
+    animator->SetController(ActorController());
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    EXPECT_FALSE(animator->IsInTransition());
+    animator->Play("Nowhere");
+    EXPECT_TRUE(world.Logged("has no state \"Nowhere\""));
+}

@@ -6,9 +6,12 @@
 #include "core/SaveGameIcon.h"
 #include "input/ClickDetector.h"
 #include "input/TapEffect.h"
+#include "inventory/InventoryBackground.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemInfoPopUp.h"
 #include "inventory/ItemSlot.h"
+#include "inventory/UsingSlot.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/render.h"
@@ -73,24 +76,96 @@ void AddSettingsMenu(Scene& scene, GameObject& canvas) {
     update.brightness_fa = fa.brightness;
 }
 
+// Every item definition of the episode; the pictures are named after the serials.
+std::vector<ItemDefinition> Episode1Catalogue() {
+    std::vector<ItemDefinition> catalogue;
+    for (const char* serial :
+         {"E1R1BackPack", "E1R1Crowbar", "E1R1Knife", "E1R3ToolBox", "E1R4GasCan", "E1R6Hose",
+          "E1R7KeyCard", "E1R7Watch", "E1R8BlackLight", "E1R8PasswordNote", "E1R8Adapter",
+          "E1R8CarKeys", "E1R9HandGun"}) {
+        catalogue.push_back(
+            std::make_shared<const ItemInstance>(ItemInstance{serial, std::string("Item_") + serial}));
+    }
+    return catalogue;
+}
+
+// A slot with its picture as first child, hidden until an item is shown. Presses go to the
+// slot, not to its picture.
+ItemSlot& AddSlot(Scene& scene, const char* name, GameObject& parent, Rect rect) {
+    GameObject& slot = Element(scene, name, parent, rect);
+    GameObject& picture = Element(scene, "ItemImage", slot,
+                                  {rect.x + 10, rect.y + 10, rect.width - 20, rect.height - 20});
+    picture.GetComponent<platform::UIImage>()->raycastTarget = false;
+    picture.SetActive(false);
+    return slot.AddComponent<ItemSlot>();
+}
+
+// Three rows of three tiles, the first row at the top.
+void AddTiles(Scene& scene, GameObject& window, ItemSlot& usingSlot) {
+    for (int i = 0; i < 9; ++i) {
+        const Rect rect{500.0f + static_cast<float>(i % 3) * 320,
+                        660.0f - static_cast<float>(i / 3) * 250, 280, 220};
+        AddSlot(scene, ("Tile (" + std::to_string(i + 1) + ")").c_str(), window, rect).usingSlot =
+            &usingSlot;
+    }
+}
+
+// Hidden, then open on "Open" for 2.5 s, then closing.
+std::shared_ptr<platform::AnimatorController> PopUpController() {
+    using platform::AnimatorConditionMode;
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = "ItemInfoPopUp";
+    controller->AddBool("Open");
+    controller->AddState({"Hidden", "", 1, true, {}, Vec3::Zero()})
+        .AddState({"PopUpOpen", "", 2.5f, false, {}, Vec3::One()})
+        .AddState({"PopUpClose", "", 0.25f, false, {}, Vec3::Zero()});
+    controller->AddTransition({"Hidden", "PopUpOpen", {{"Open", AnimatorConditionMode::If, 0}}})
+        .AddTransition({"PopUpOpen", "PopUpClose", {{"Open", AnimatorConditionMode::IfNot, 0}}})
+        .AddTransition({"PopUpOpen", "PopUpClose", {}, true, 1})
+        .AddTransition({"PopUpClose", "Hidden", {}, true, 1});
+    return controller;
+}
+
+void AddItemInfoPopUp(Scene& scene, GameObject& canvas) {
+    GameObject& popUp = Element(scene, "ItemInfoPopUp", canvas, {760, 640, 400, 300});
+    GameObject& picture = Element(scene, "ItemPicture", popUp, {810, 670, 300, 240});
+    popUp.AddComponent<platform::Animator>().SetController(PopUpController());
+    popUp.AddComponent<ItemInfoPopUp>().image = picture.GetComponent<platform::UIImage>();
+}
+
+// The backdrop comes first, so the button and the window are drawn over it.
 void AddInventory(Scene& scene, GameObject& canvas) {
+    GameObject& backdrop = Element(scene, "InventoryBackground", canvas, {0, 0, 1920, 1080});
+    backdrop.GetComponent<platform::UIImage>()->color = {0, 0, 0, 0.6f};
+    auto& backdropClick = backdrop.AddComponent<InventoryBackground>();
+    backdropClick.Keep(backdrop.AddComponent<platform::UIButton>().onClick.Subscribe(
+        [&backdropClick] { backdropClick.ClickEvent(); }));
+
     GameObject& background =
         Element(scene, "InventoryButtonBackground", canvas, {1740, 900, 160, 160});
     GameObject& buttonObject = Element(scene, "InventoryButton", canvas, {1760, 920, 120, 120});
-    buttonObject.AddComponent<platform::UIButton>();
+    auto& press = buttonObject.AddComponent<platform::UIButton>();
     auto& button = buttonObject.AddComponent<InventoryButton>();
     button.beforeOpen = "InventoryClosed";
     button.afterOpen = "InventoryOpen";
     button.background = &background;
+    button.Keep(press.onClick.Subscribe([&button] { button.OnClick(); }));
 
+    ItemSlot& usingSlot = AddSlot(scene, "UsingSlot", canvas, {1760, 740, 120, 120});
+    usingSlot.gameObject().tag = "UsingSlot";
+    usingSlot.gameObject().AddComponent<UsingSlot>();
+
+    GameObject& left = Element(scene, "InventoryLeftSidePanel", canvas, {300, 140, 140, 800});
+    GameObject& right = Element(scene, "InventoryRightSidePanel", canvas, {1480, 140, 140, 800});
     GameObject& window = Element(scene, "Inventory", canvas, {460, 140, 1000, 800});
     window.tag = "Inventory";
-    window.AddComponent<InventoryManager>();
-
-    GameObject& usingSlot = Element(scene, "UsingSlot", canvas, {1760, 740, 120, 120});
-    usingSlot.tag = "UsingSlot";
-    usingSlot.AddComponent<ItemSlot>();
-    Element(scene, "ItemImage", usingSlot, {1770, 750, 100, 100}).SetActive(false);
+    AddTiles(scene, window, usingSlot);
+    auto& inventory = window.AddComponent<InventoryManager>();
+    inventory.usingSlot = &usingSlot.gameObject();
+    inventory.inventoryBackground = &backdrop;
+    inventory.InventoryLeftSidePanel = &left;
+    inventory.InventoryRightSidePanel = &right;
+    inventory.inventoryItems = Episode1Catalogue();
 }
 
 void AddCountdown(Scene& scene, GameObject& canvas) {
@@ -210,6 +285,7 @@ GameObject& AddCanvas(Scene& scene, GameObject& controller) {
 
     AddSubtitles(scene, canvas);
     AddSaveIcon(scene, canvas);
+    AddItemInfoPopUp(scene, canvas);
     AddDesolveScreen(scene, canvas);
     return canvas;
 }

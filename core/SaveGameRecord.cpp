@@ -1,0 +1,113 @@
+#include "core/SaveGameRecord.h"
+
+#include "core/GameController.h"
+#include "core/GlobalProperties.h"
+#include "inventory/InventoryManager.h"
+#include "navigation/NavAgent.h"
+#include "navigation/NavNode.h"
+#include "platform/engine.h"
+#include "platform/error.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+// Ticks from 0001-01-01 to 1970-01-01.
+constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+constexpr int kFirstRoom = 1;
+constexpr int kLastRoom = 9;
+
+// The wall clock's local date and time, as the save file stores it.
+SaveDateTime LocalNow() {
+    const auto now = platform::WallClock().Now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto sinceEpoch =
+        std::chrono::duration_cast<
+            std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(
+            now.time_since_epoch())
+            .count();
+    return {kUnixEpochTicks + sinceEpoch +
+                static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond,
+            SaveDateTime::Kind::Local};
+}
+
+SharedString NodeName(const platform::Weak<NavNode>& node) {
+    const NavNode* n = node.get();
+    return n != nullptr ? SharedString(n->gameObject().name) : SharedString();
+}
+
+std::string RoomScene(int room) {
+    return "E1_R" + std::to_string(room);
+}
+
+} // namespace
+
+SaveGame CaptureSaveGame(const GameController& controller) {
+    const NavAgent* agent = GlobalProperties::Agent();
+    const InventoryManager* inventory = GlobalProperties::Inventory();
+    if (agent == nullptr || inventory == nullptr) {
+        throw platform::GameError(agent == nullptr ? "no player character to save"
+                                                   : "no inventory to save");
+    }
+    const platform::Vec3 at = agent->transform().position();
+    SaveGame record;
+    record.DateTime = LocalNow();
+    record.Name = SharedString(controller.saveFileName);
+    record.RoomNumber = GlobalProperties::CurrentRoomNumber();
+    record.AgentPostionX = at.x;
+    record.AgentPostionY = at.y;
+    record.AgentDirection = agent->direction;
+    record.RoomSettings = controller.RoomSettings();
+    SaveGame::SerialList serials;
+    for (const ItemDefinition& item : inventory->items) {
+        serials.emplace_back(item ? SharedString(item->serial) : SharedString());
+    }
+    record.InventoryItemSerials = std::move(serials);
+    record.AgentOriginNode = NodeName(agent->originNode);
+    record.AgentDestinationNode = NodeName(agent->destinationNode);
+    record.IsGameFinished = controller.isGameFinished;
+    return record;
+}
+
+std::string RestoreProblem(const SaveGame& record) {
+    if (GlobalProperties::Inventory() == nullptr) {
+        return "no inventory to restore the items into";
+    }
+    if (!record.InventoryItemSerials) {
+        return "the save holds no item list";
+    }
+    const platform::SceneManager& scenes = platform::Scenes();
+    if (record.IsGameFinished) {
+        return scenes.IsRegistered("E1_Ending") ? "" : "the game has no ending scene";
+    }
+    if (record.RoomNumber < kFirstRoom || record.RoomNumber > kLastRoom ||
+        !scenes.IsRegistered(RoomScene(record.RoomNumber))) {
+        return "the save names room " + std::to_string(record.RoomNumber) +
+               ", which the game cannot load";
+    }
+    return "";
+}
+
+void RestoreSaveGame(GameController& controller, const SaveGame& record) {
+    controller.RoomSettings() = record.RoomSettings.value_or(SaveGame::RoomSettingList{});
+    controller.SaveGameObject = std::make_shared<const SaveGame>(record);
+    InventoryManager& inventory = *GlobalProperties::Inventory();
+    inventory.items.clear();
+    for (const SharedString& serial : *record.InventoryItemSerials) {
+        inventory.AddItem(serial.view());
+    }
+    controller.isGameFinished = record.IsGameFinished;
+    if (record.IsGameFinished) {
+        platform::Scenes().LoadScene("E1_Ending");
+        return;
+    }
+    const platform::Vec2 at{record.AgentPostionX, record.AgentPostionY};
+    GlobalProperties::SetEntryRoomPosition(platform::Vec3(at));
+    GlobalProperties::SetEntryOriginNode(std::string(record.AgentOriginNode.view()));
+    GlobalProperties::SetEntryDestinationNode(std::string(record.AgentDestinationNode.view()));
+    controller.LoadRoom(1, record.RoomNumber, at, record.AgentDirection);
+}

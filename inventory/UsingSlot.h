@@ -1,0 +1,34 @@
+#pragma once
+
+#include "inventory/ItemInstance.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/geometry.h"
+
+class GameController;
+
+// The slot of the item in use, on "UsingSlot" under "Canvas"; the ItemSlot beside it holds
+// the item. A tap empties it while input is unlocked.
+class UsingSlot : public platform::Component {
+public:
+    platform::Weak<GameController> gameController;
+    platform::Vec3 scale = platform::Vec3::One();
+    // Raised when an item is put into the slot.
+    platform::Event<const ItemInstance&> UsingItem;
+    // Raised when the player empties the slot by tapping it.
+    platform::Event<> ItemCleared;
+
+    // Stores the item in the slot's ItemSlot, then raises UsingItem.
+    void AddItem(const ItemDefinition& item);
+    // Empties the slot's ItemSlot without any event.
+    void Clear();
+    void Hide() { transform().localScale = platform::Vec3::Zero(); }
+    void Show() { transform().localScale = scale; }
+
+    void OnFirstFrame() override;
+    void OnPressed() override;
+
+protected:
+    virtual void OnUsingItem(const ItemInstance& item) { UsingItem.Raise(item); }
+    virtual void OnItemCleared() { ItemCleared.Raise(); }
+};
