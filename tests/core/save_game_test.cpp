@@ -1,6 +1,7 @@
 #include "core/GlobalProperties.h"
 #include "core/NrbfReader.h"
 #include "core/NrbfWriter.h"
+#include "core/SaveGameAction.h"
 #include "core/SaveGameIcon.h"
 #include "core/SaveGameRecord.h"
 #include "inventory/InventoryManager.h"
@@ -163,4 +164,26 @@ TEST_F(SaveGameTest, SavingShowsTheIconAndAnnouncesTheFile) {
     EXPECT_EQ(saved,
               (std::vector<std::string>{"/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame/"
                                         "Tarrowden_E1_SaveGame_AutoSave000.sg"}));
+}
+
+TEST_F(SaveGameTest, SaveGameActionAllowsPickupsAfterLoadingAGamePastRoomOne) {
+    world.controller().SaveGame();
+    SaveGame record = SavedRecord();
+    for (const char* room : {"E1_R1", "E1_R3"}) {
+        world.engine->scenes().Register(room, [](platform::Scene& scene) {
+            scene.CreateObject("action").AddComponent<SaveGameAction>();
+        });
+    }
+    const struct {
+        int room;
+        bool allowed;
+    } cases[] = {{1, false}, {3, true}};
+    for (const auto& c : cases) {
+        GlobalProperties::SetAllowPickup(false);
+        record.RoomNumber = c.room;
+        WriteSave(record);
+        ASSERT_TRUE(world.controller().LoadGame());
+        world.Frames(2);
+        EXPECT_EQ(GlobalProperties::AllowPickup(), c.allowed) << c.room;
+    }
 }
