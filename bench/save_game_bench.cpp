@@ -1,5 +1,6 @@
 #include "core/NrbfReader.h"
 #include "core/NrbfWriter.h"
+#include "platform/storage.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -47,5 +48,22 @@ void BM_ParseMidGame(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_ParseMidGame);
+
+// A save as the game writes it: serialise, then replace the file atomically (write beside,
+// flush to disk, rename).
+void BM_SaveMidGameToFile(benchmark::State& state) {
+    const auto root = std::filesystem::temp_directory_path() / "tarrowden-save-bench";
+    std::filesystem::create_directories(root);
+    const platform::Storage storage(root);
+    const std::string folder = "/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame";
+    storage.CreateDirectory(folder);
+    const SaveGame& save = MidGameRecord();
+    for (auto _ : state) {
+        storage.WriteAtomically(folder + "/Tarrowden_E1_SaveGame_AutoSave000.sg",
+                                WriteSaveGame(save));
+    }
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_SaveMidGameToFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
