@@ -51,9 +51,9 @@ bool InventoryManager::Holds(std::string_view serial) const {
 }
 
 ItemDefinition InventoryManager::FindInCatalogue(std::string_view serial) const {
-    const auto found =
-        std::find_if(inventoryItems.begin(), inventoryItems.end(),
-                     [serial](const ItemDefinition& entry) { return entry && entry->serial == serial; });
+    const auto found = std::find_if(
+        inventoryItems.begin(), inventoryItems.end(),
+        [serial](const ItemDefinition& entry) { return entry && entry->serial == serial; });
     return found != inventoryItems.end() ? *found : nullptr;
 }
 
@@ -106,8 +106,9 @@ void InventoryManager::PushBack(Item& item) {
 }
 
 void InventoryManager::RemoveItem(std::string_view serial) {
-    const auto held = std::find_if(items.begin(), items.end(),
-                                   [serial](const ItemDefinition& d) { return d->serial == serial; });
+    const auto held = std::find_if(items.begin(), items.end(), [serial](const ItemDefinition& d) {
+        return d->serial == serial;
+    });
     if (held == items.end()) {
         return;
     }

@@ -15,7 +15,8 @@ platform::GameObject* FirstChild(const platform::Component& slot) {
 
 void ItemSlot::AddItem(const ItemInstance& chosen) {
     const InventoryManager* inventory = GlobalProperties::Inventory();
-    ItemDefinition entry = inventory != nullptr ? inventory->FindInCatalogue(chosen.serial) : nullptr;
+    ItemDefinition entry =
+        inventory != nullptr ? inventory->FindInCatalogue(chosen.serial) : nullptr;
     ItemSlot* target = usingSlot.get();
     if (entry == nullptr || target == nullptr) {
         return;

@@ -268,7 +268,8 @@ void Animator::TryTransitions() {
     const std::string& currentName = currentStateName();
     for (bool anyState : {true, false}) {
         for (const AnimatorTransition& transition : controller_->transitions()) {
-            const bool fromHere = anyState ? transition.from.empty() : transition.from == currentName;
+            const bool fromHere =
+                anyState ? transition.from.empty() : transition.from == currentName;
             if (fromHere && CanTake(transition)) {
                 Take(transition);
                 return;
@@ -279,8 +280,8 @@ void Animator::TryTransitions() {
 
 bool Animator::CanTake(const AnimatorTransition& transition) const {
     const int target = controller_->StateIndex(transition.to);
-    if (target < 0 || (transition.from.empty() && target == current_ &&
-                       !transition.canTransitionToSelf)) {
+    if (target < 0 ||
+        (transition.from.empty() && target == current_ && !transition.canTransitionToSelf)) {
         return false;
     }
     if (transition.hasExitTime && normalizedTime() < transition.exitTime) {

@@ -5,6 +5,8 @@
 #include "core/GlobalProperties.h"
 #include "host/headless/Numbers.h"
 #include "host/headless/StartupError.h"
+#include "interaction/Interaction.h"
+#include "inventory/InventoryManager.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -119,6 +121,14 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
             trace_->Add("subtitle", line.characterSerial + " " + controller.Language + " \"" +
                                         shown + "\" " + FormatNumber(line.Time) + " s");
         }));
+    storyLines_.push_back(Interaction::Reported.Subscribe(
+        [this](std::string_view kind, const std::string& what) { trace_->Add(kind, what); }));
+    if (InventoryManager* inventory = GlobalProperties::Inventory()) {
+        storyLines_.push_back(inventory->ItemsChanged.Subscribe([this](std::string_view change,
+                                                                       const std::string& serial) {
+            trace_->Add("inventory", std::string(change) + (serial.empty() ? "" : " " + serial));
+        }));
+    }
 }
 
 void HeadlessHost::PlayScript(const Script& script) {

@@ -2,8 +2,10 @@
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
+#include "inventory/ItemInfoPopUp.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
+#include "platform/animation.h"
 #include "platform/ui.h"
 #include "support/GameWorld.h"
 
@@ -22,7 +24,8 @@ const std::vector<std::string> kSerials = {
 
 // Screen centres of the persistent UI (1920 x 1080).
 Vec2 TileCentre(int index) {
-    return {640.0f + static_cast<float>(index % 3) * 320, 770.0f - static_cast<float>(index / 3) * 250};
+    return {640.0f + static_cast<float>(index % 3) * 320,
+            770.0f - static_cast<float>(index / 3) * 250};
 }
 const Vec2 kButton{1820, 980};
 const Vec2 kUsingSlot{1820, 800};
@@ -31,9 +34,9 @@ const Vec2 kBackdrop{100, 100};
 // A room with two scene items of the same serial and one the catalogue lacks.
 void BuildItemRoom(platform::Scene& scene) {
     BuildTestRoom(scene);
-    for (auto [name, serial] : {std::pair{"Crowbar", "E1R1Crowbar"},
-                                std::pair{"SecondCrowbar", "E1R1Crowbar"},
-                                std::pair{"Stranger", "E1R1Unknown"}}) {
+    for (auto [name, serial] :
+         {std::pair{"Crowbar", "E1R1Crowbar"}, std::pair{"SecondCrowbar", "E1R1Crowbar"},
+          std::pair{"Stranger", "E1R1Unknown"}}) {
         platform::GameObject& object = scene.CreateObject(name);
         object.transform().localScale = {0.5f, 0.5f, 1};
         object.AddComponent<Item>().serial = serial;
@@ -176,8 +179,9 @@ TEST_F(InventoryTest, PressingATileChoosesItsItemClosesTheWindowAndReplacesWitho
     EXPECT_EQ(usingSlot().item->serial, "E1R1Knife");
     EXPECT_EQ(usedItems, (std::vector<std::string>{"E1R1Crowbar", "E1R1Knife"}));
     EXPECT_EQ(cleared, 0);
-    EXPECT_EQ(usingSlot().transform().GetChild(0)->gameObject().GetComponent<platform::UIImage>()->sprite,
-              "Item_E1R1Knife");
+    EXPECT_EQ(
+        usingSlot().transform().GetChild(0)->gameObject().GetComponent<platform::UIImage>()->sprite,
+        "Item_E1R1Knife");
 }
 
 TEST_F(InventoryTest, AnEmptyTileChoosesNothing) {
@@ -228,5 +232,24 @@ TEST_F(InventoryTest, InventoryChangesAreAnnounced) {
     inventory().RemoveItem("E1R1Crowbar");
     inventory().RemoveItem("E1R1Crowbar");
     inventory().RemoveAllItem();
-    EXPECT_EQ(changes, (std::vector<std::string>{"add E1R1Crowbar", "remove E1R1Crowbar", "clear "}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"add E1R1Crowbar", "remove E1R1Crowbar", "clear "}));
+}
+
+TEST_F(InventoryTest, ThePopUpShowsThePickedItemClosesOnItsOwnAndOnAPress) {
+    ItemInfoPopUp& popUp = *GlobalProperties::ItemInfoPopUp();
+    item("Crowbar").inventorySprite = "Popup_Crowbar";
+    popUp.ShowPopUp(item("Crowbar").gameObject());
+    world.Frames(2);
+    EXPECT_EQ(popUp.image->sprite, "Popup_Crowbar");
+    EXPECT_EQ(popUp.transform().localScale, Vec3::One());
+    world.RunSeconds(3);
+    EXPECT_EQ(popUp.transform().localScale, Vec3::Zero());
+    EXPECT_FALSE(popUp.animator->GetBool("Open"));
+
+    popUp.ShowPopUp(item("Crowbar").gameObject());
+    world.Frames(2);
+    world.Tap({960, 790}); // the pop-up's centre
+    world.Frames(2);
+    EXPECT_EQ(popUp.transform().localScale, Vec3::Zero());
 }

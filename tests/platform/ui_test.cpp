@@ -69,3 +69,27 @@ TEST_F(UITest, SliderClampsAndReportsChanges) {
     world.Press({100, 10});
     EXPECT_FLOAT_EQ(slider.value(), 25);
 }
+
+namespace {
+struct PressCounter final : platform::Component {
+    int presses = 0;
+    int drags = 0;
+    void OnPressed() override { ++presses; }
+    void OnDragged() override { ++drags; }
+};
+} // namespace
+
+TEST_F(UITest, APressGoesToTheFrontMostElementBeforeAnyColliderAndItsDragsFollow) {
+    auto& frontPresses = front->AddComponent<PressCounter>();
+    auto& backPresses = back->AddComponent<PressCounter>();
+    world.Frames(1);
+    world.Press({150, 150});
+    world.MoveTo({350, 350});
+    world.Frames(1);
+    world.Release();
+    EXPECT_EQ(frontPresses.presses, 1);
+    EXPECT_EQ(frontPresses.drags, 3);
+    EXPECT_EQ(backPresses.presses, 0);
+    world.Tap({50, 50});
+    EXPECT_EQ(backPresses.presses, 1);
+}

@@ -63,7 +63,9 @@ void BuildAgent(Scene& scene, const NavRoomLayout& layout, NavPath& path,
     auto& body = player.AddComponent<platform::BoxCollider2D>();
     body.size = {0.5f, 0.5f};
     body.hasBody = true;
-    if (layout.withAnimator) {
+    if (layout.withAnimator && layout.animatorController != nullptr) {
+        player.AddComponent<platform::Animator>().SetController(layout.animatorController);
+    } else if (layout.withAnimator) {
         auto controller = std::make_shared<platform::AnimatorController>();
         controller->AddFloat("Speed")
             .AddTrigger("Pickup")

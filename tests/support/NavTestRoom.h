@@ -3,11 +3,13 @@
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPathDetector.h"
+#include "platform/animation.h"
 #include "platform/geometry.h"
 #include "platform/scene.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ struct NavRoomLayout {
     int originNode = 0;
     int destinationNode = 0;
     bool withAnimator = true;
+    // The character's controller; without one, a controller of parameters only.
+    std::shared_ptr<const platform::AnimatorController> animatorController;
     bool withRoomAgentPosition = true;
 };
 

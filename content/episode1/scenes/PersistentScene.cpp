@@ -83,8 +83,8 @@ std::vector<ItemDefinition> Episode1Catalogue() {
          {"E1R1BackPack", "E1R1Crowbar", "E1R1Knife", "E1R3ToolBox", "E1R4GasCan", "E1R6Hose",
           "E1R7KeyCard", "E1R7Watch", "E1R8BlackLight", "E1R8PasswordNote", "E1R8Adapter",
           "E1R8CarKeys", "E1R9HandGun"}) {
-        catalogue.push_back(
-            std::make_shared<const ItemInstance>(ItemInstance{serial, std::string("Item_") + serial}));
+        catalogue.push_back(std::make_shared<const ItemInstance>(
+            ItemInstance{serial, std::string("Item_") + serial}));
     }
     return catalogue;
 }
@@ -129,6 +129,7 @@ std::shared_ptr<platform::AnimatorController> PopUpController() {
 void AddItemInfoPopUp(Scene& scene, GameObject& canvas) {
     GameObject& popUp = Element(scene, "ItemInfoPopUp", canvas, {760, 640, 400, 300});
     GameObject& picture = Element(scene, "ItemPicture", popUp, {810, 670, 300, 240});
+    picture.GetComponent<platform::UIImage>()->raycastTarget = false;
     popUp.AddComponent<platform::Animator>().SetController(PopUpController());
     popUp.AddComponent<ItemInfoPopUp>().image = picture.GetComponent<platform::UIImage>();
 }

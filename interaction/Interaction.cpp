@@ -1,0 +1,114 @@
+#include "interaction/Interaction.h"
+
+#include "core/GameController.h"
+#include "core/GlobalProperties.h"
+#include "navigation/NavAgent.h"
+#include "platform/animation.h"
+#include "presentation/AudioManager.h"
+
+#include <algorithm>
+#include <limits>
+
+void Interaction::StartActivity() {
+    BeforeInteractionComplete = false;
+    InteractionComplete = false;
+    AfterInteractionComplete = false;
+}
+
+void Interaction::Reset() {
+    interactionStarted = false;
+    StartActivity();
+    IsSatisfied = false;
+}
+
+void Interaction::OnFirstFrame() {
+    if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
+        Listen(detector->GameObjectClicked,
+               [this](const ClickDetector::ClickList& clicks, platform::Vec2) {
+                   ClickDetector_GameObjectClicked(clicks);
+               });
+    }
+    OnStart();
+}
+
+void Interaction::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {
+    if (IsClicked(clickData)) {
+        StartActivity();
+    }
+}
+
+// A step or an IsDone subscriber that resets the interaction ends the frame, so each later stop
+// tests step 1's flag rather than the step just run.
+void Interaction::OnFrame() {
+    if (!interactionStarted) {
+        return;
+    }
+    OnUpdate();
+    if (IsSatisfied) {
+        return;
+    }
+    if (!BeforeInteractionComplete) {
+        BeforeInteraction();
+        if (!BeforeInteractionComplete) {
+            return;
+        }
+    }
+    if (!InteractionComplete) {
+        Interact();
+        if (!BeforeInteractionComplete) {
+            return;
+        }
+    }
+    if (InteractionComplete && !AfterInteractionComplete) {
+        OnDone();
+        AfterInteraction();
+        if (!BeforeInteractionComplete) {
+            return;
+        }
+    }
+    if (InteractionComplete && AfterInteractionComplete) {
+        OnSatisfied();
+        interactionStarted = false;
+    }
+}
+
+bool Interaction::IsClicked(const ClickDetector::ClickList& clickData) const {
+    return std::any_of(clickData.begin(), clickData.end(),
+                       [this](const ClickData& d) { return d.itemObject == &gameObject(); });
+}
+
+platform::Animator* Interaction::AgentAnimator() {
+    const NavAgent* agent = GlobalProperties::Agent();
+    return agent != nullptr ? agent->animator() : nullptr;
+}
+
+bool Interaction::AgentStateTagged(std::string_view tag) {
+    const platform::Animator* animator = AgentAnimator();
+    return animator != nullptr && animator->IsCurrentStateTagged(tag);
+}
+
+bool Interaction::AgentInTransition() {
+    const platform::Animator* animator = AgentAnimator();
+    return animator != nullptr && animator->IsInTransition();
+}
+
+void Interaction::SetInputLocked(bool locked) {
+    if (auto* controller = GlobalProperties::GameController()) {
+        controller->isInputLocked = locked;
+    }
+}
+
+void Interaction::PlaySound(std::string_view name) {
+    if (auto* audio = GlobalProperties::AudioManager()) {
+        audio->Play(name, false);
+    }
+}
+
+float Interaction::AgentDistanceTo(const platform::GameObject& target) {
+    const NavAgent* agent = GlobalProperties::Agent();
+    if (agent == nullptr) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return platform::Vec2::Distance(agent->transform().position().xy(),
+                                    target.transform().position().xy());
+}

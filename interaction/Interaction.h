@@ -1,0 +1,64 @@
+#pragma once
+
+#include "input/ClickDetector.h"
+#include "platform/component.h"
+#include "platform/event.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Animator;
+}
+
+// The walk-to-and-act step machine of every interactive object. Once started, each frame runs
+// OnUpdate and then, unless satisfied, BeforeInteraction, Interact and AfterInteraction in
+// order; IsDone comes before AfterInteraction, Satisfied at the end.
+class Interaction : public platform::Component {
+public:
+    std::string soundName;
+    // True from the starting tap until the interaction finishes or is reset.
+    bool interactionStarted = false;
+    platform::Event<> IsDone;
+    bool BeforeInteractionComplete = false;
+    bool InteractionComplete = false;
+    bool AfterInteractionComplete = false;
+    // While true only OnUpdate runs.
+    bool IsSatisfied = false;
+    platform::Event<> Satisfied;
+
+    // Game-wide: what an interaction did ("pickup", "use", "door") and a detail, for traces.
+    static inline platform::Event<std::string_view, const std::string&> Reported;
+
+    // Clears the three step flags.
+    void StartActivity();
+    // Clears the start, the step flags and IsSatisfied.
+    void Reset();
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+protected:
+    virtual void OnDone() { IsDone.Raise(); }
+    virtual void OnStart() {}
+    virtual void OnSatisfied() { Satisfied.Raise(); }
+    virtual void BeforeInteraction() { BeforeInteractionComplete = true; }
+    virtual void Interact() { InteractionComplete = true; }
+    virtual void AfterInteraction() { AfterInteractionComplete = true; }
+    virtual void OnUpdate() {}
+
+    // Whether this object is among the objects of a tap.
+    bool IsClicked(const ClickDetector::ClickList& clickData) const;
+    // The character's animator, or null.
+    static platform::Animator* AgentAnimator();
+    // Whether the character's animator plays a state with the tag / is in a transition.
+    static bool AgentStateTagged(std::string_view tag);
+    static bool AgentInTransition();
+    static void SetInputLocked(bool locked);
+    static void PlaySound(std::string_view name);
+    // The 2D distance from the character to a point; infinite without a character.
+    static float AgentDistanceTo(const platform::GameObject& target);
+
+private:
+    void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData);
+};

@@ -1,0 +1,142 @@
+#include "interaction/Safe.h"
+
+#include "core/GameController.h"
+#include "core/GlobalProperties.h"
+#include "interaction/Pickup.h"
+#include "interaction/SafeKeypadButton.h"
+#include "interaction/UseItem.h"
+#include "platform/engine.h"
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+constexpr int kAcidRoomEnteredState = 5;
+
+void SetScale(GameObject* object, Vec3 scale) {
+    if (object != nullptr) {
+        object->transform().localScale = scale;
+    }
+}
+
+bool AcidRoomEntered() {
+    const GameController* controller = GlobalProperties::GameController();
+    const auto global = controller != nullptr ? controller->FindRoomSetting("*") : nullptr;
+    const RoomState* state = global ? global->FindState(kAcidRoomEnteredState) : nullptr;
+    return state != nullptr && state->IsChanged;
+}
+} // namespace
+
+GameObject* Safe::Refind(platform::Weak<GameObject>& slot, std::string_view name) {
+    slot = platform::Scenes().Find(name);
+    return slot.get();
+}
+
+void Safe::OnFirstFrame() {
+    if (GameObject* open = safeOpen.get()) {
+        safeOpenScale = open->transform().localScale;
+        open->transform().localScale = Vec3::Zero();
+    }
+    if (const GameObject* w = watch.get()) {
+        watchScale = w->transform().localScale;
+    }
+    if (const GameObject* card = keyCard.get()) {
+        keyCardScale = card->transform().localScale;
+    }
+    HideSafeItems();
+    useItem = gameObject().GetComponent<UseItem>();
+    std::vector<SafeKeypadButton*> buttons;
+    if (GameObject* panel = platform::Scenes().Find(SafeKeypadButton::kContainer)) {
+        panel->GetComponentsInChildren(buttons, true);
+    }
+    for (SafeKeypadButton* button : buttons) {
+        safeKeyPadButtons.emplace_back(button);
+        subscriptions_.push_back(
+            button->AccessGranted.Subscribe([this] { SafeKeypadButton_AccessGranted(); }));
+    }
+    if (UseItem* use = useItem.get()) {
+        subscriptions_.push_back(use->IsDone.Subscribe([this] { UseItem_IsDone(); }));
+    }
+}
+
+void Safe::OnDestroyed() {
+    subscriptions_.clear();
+}
+
+void Safe::UseItem_IsDone() {
+    SafeKeypadButton::Show();
+    if (UseItem* use = useItem.get()) {
+        use->Reset();
+    }
+}
+
+void Safe::SafeKeypadButton_AccessGranted() {
+    OpenSafe();
+    if (AcidRoomEntered()) {
+        return;
+    }
+    try {
+        if (GameController* controller = GlobalProperties::GameController()) {
+            controller->SaveGame();
+        }
+    } catch (const std::exception&) {
+        // A failed milestone save leaves the safe open; the game goes on.
+    }
+}
+
+void Safe::OpenSafe() {
+    platform::Logger().Write("Open Safe");
+    if (UseItem* use = useItem.get()) {
+        use->IsEnabled = false;
+    }
+    SetScale(Refind(safeOpen, "SafeOpen"), safeOpenScale);
+    ShowSafeItems();
+    SetPickupsEnabled(true);
+    OnAccessGranted();
+}
+
+void Safe::CloseSafe() {
+    platform::Logger().Write("Close Safe");
+    if (UseItem* use = useItem.get()) {
+        use->IsEnabled = true;
+    }
+    SetScale(Refind(safeOpen, "SafeOpen"), Vec3::Zero());
+    HideSafeItems();
+    SetPickupsEnabled(false);
+}
+
+void Safe::SetPickupsEnabled(bool enabled) {
+    for (const auto* item : {keyCard.get(), watch.get()}) {
+        if (item == nullptr) {
+            continue;
+        }
+        if (auto* pickup = item->GetComponent<Pickup>()) {
+            pickup->isEnabled = enabled;
+        }
+    }
+}
+
+void Safe::ShowSafeItems() {
+    ShowKeyCard();
+    ShowWatch();
+}
+
+void Safe::HideSafeItems() {
+    HideKeyCard();
+}
+
+void Safe::ShowKeyCard() {
+    SetScale(Refind(keyCard, "KeyCard"), keyCardScale);
+}
+
+void Safe::HideKeyCard() {
+    SetScale(Refind(keyCard, "KeyCard"), Vec3::Zero());
+}
+
+void Safe::ShowWatch() {
+    SetScale(Refind(watch, "Watch"), watchScale);
+}
+
+void Safe::HideWatch() {
+    SetScale(Refind(watch, "Watch"), Vec3::Zero());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/geometry.h"
+
+#include <string_view>
+#include <vector>
+
+class SafeKeypadButton;
+class UseItem;
+
+// The room-7 safe: using it shows the safe keypad; the right code opens it, shows the key card
+// and the watch inside and makes a milestone save.
+class Safe : public platform::Component {
+public:
+    std::vector<platform::Weak<SafeKeypadButton>> safeKeyPadButtons;
+    platform::Weak<UseItem> useItem;
+    platform::Weak<platform::GameObject> safeOpen;
+    platform::Vec3 safeOpenScale = platform::Vec3::One();
+    platform::Weak<platform::GameObject> keyCard;
+    platform::Weak<platform::GameObject> watch;
+    platform::Vec3 keyCardScale = platform::Vec3::One();
+    platform::Vec3 watchScale = platform::Vec3::One();
+    platform::Event<> AccessGranted;
+
+    void OpenSafe();
+    void CloseSafe();
+    // The key card and the watch get their remembered scales.
+    void ShowSafeItems();
+    // Only the key card is hidden; HideWatch hides the watch.
+    void HideSafeItems();
+    void ShowKeyCard();
+    void HideKeyCard();
+    void ShowWatch();
+    void HideWatch();
+
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+protected:
+    virtual void OnAccessGranted() { AccessGranted.Raise(); }
+
+private:
+    void SafeKeypadButton_AccessGranted();
+    void UseItem_IsDone();
+    void SetPickupsEnabled(bool enabled);
+    static platform::GameObject* Refind(platform::Weak<platform::GameObject>& slot,
+                                        std::string_view name);
+
+    std::vector<platform::Subscription> subscriptions_;
+};

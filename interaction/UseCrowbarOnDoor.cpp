@@ -1,0 +1,27 @@
+#include "interaction/UseCrowbarOnDoor.h"
+
+#include "core/GameController.h"
+#include "core/GlobalProperties.h"
+#include "interaction/KeypadButton.h"
+#include "platform/text.h"
+
+void UseCrowbarOnDoor::BeforeInteraction() {
+    UseItem::BeforeInteraction();
+    if (playerIsInPlace) {
+        PlaySound("FX_CrowbarCrank");
+    }
+}
+
+void UseCrowbarOnDoor::AfterInteraction() {
+    AfterInteractionComplete = true;
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->ShowSubTitle(
+            true, {GameController::Dialog{0, platform::ShapeRtl("نمي تونم با ديلم بازش کنم!"),
+                                          "I can't open it with crowbar!", 3, "EL"}});
+    }
+}
+
+void UseCrowbarOnDoor::OnSatisfied() {
+    UseItem::OnSatisfied();
+    IsSatisfied = KeypadButton::accessGranted();
+}

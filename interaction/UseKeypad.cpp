@@ -1,0 +1,81 @@
+#include "interaction/UseKeypad.h"
+
+#include "core/GameController.h"
+#include "core/GlobalProperties.h"
+#include "interaction/KeypadButton.h"
+#include "platform/engine.h"
+
+namespace {
+constexpr int kKeypadSeenState = 9;
+constexpr double kOpenPanelSeconds = 1.0;
+
+void SetPanelScale(float scale) {
+    if (platform::GameObject* panel = platform::Scenes().Find(KeypadButton::kContainer)) {
+        panel->transform().localScale = {scale, scale, scale};
+    }
+}
+} // namespace
+
+std::vector<KeypadButton*> UseKeypad::CollectButtons() {
+    std::vector<KeypadButton*> found;
+    platform::GameObject* panel = platform::Scenes().Find(KeypadButton::kContainer);
+    platform::Transform* keys =
+        panel != nullptr ? panel->transform().Find("Keypad/Buttons") : nullptr;
+    if (keys != nullptr) {
+        keys->gameObject().GetComponentsInChildren(found, true);
+    }
+    return found;
+}
+
+void UseKeypad::OnStart() {
+    for (KeypadButton* button : CollectButtons()) {
+        buttons.emplace_back(button);
+        buttonSubscriptions_.push_back(
+            button->AccessGranted.Subscribe([this] { OnAccessGranted(); }));
+    }
+}
+
+void UseKeypad::OnDestroyObject() {
+    buttonSubscriptions_.clear();
+}
+
+void UseKeypad::BeforeInteraction() {
+    // After the code, the character never counts as in place for the keypad.
+    if (!KeypadButton::accessGranted()) {
+        UseItem::BeforeInteraction();
+    }
+}
+
+void UseKeypad::AfterInteraction() {
+    AfterInteractionComplete = true;
+    SetPanelScale(1);
+    if (GameController* controller = GlobalProperties::GameController()) {
+        if (auto global = controller->FindRoomSetting("*")) {
+            if (RoomState* seen = global->FindState(kKeypadSeenState)) {
+                seen->IsChanged = true;
+            }
+        }
+        controller->isInputLocked = true;
+    }
+    if (KeypadButton::accessGranted()) {
+        StartRoutine(ShowRoutine());
+        IsEnabled = false;
+        IsSatisfied = true;
+    } else {
+        IsSatisfied = false;
+    }
+}
+
+platform::Routine UseKeypad::ShowRoutine() {
+    co_await platform::WaitSeconds{kOpenPanelSeconds};
+    SetPanelScale(0);
+    interactionStarted = false;
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->isInputLocked = false;
+    }
+}
+
+void UseKeypad::OnSatisfied() {
+    Satisfied.Raise();
+    IsSatisfied = KeypadButton::accessGranted();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "interaction/DoorInteraction.h"
+#include "interaction/Pickup.h"
+#include "interaction/UseItem.h"
+#include "inventory/Item.h"
+#include "support/NavTestRoom.h"
+
+#include <string>
+
+// Two rooms played through real taps, with the player's controller for play.
+// "E1_R98": a chain of nodes at x = -6, -3, 0, 3, 6, 9 (y = -2), the character on the first;
+//   "Crowbar" (Item "E1R1Crowbar" + Pickup) at (1.5, -2); "SecondCrowbar", the same serial, at
+//   (-4.5, -2); "Crate" (UseItem for "E1R1Crowbar", trigger "UseItem", tag "Action",
+//   approached from the right) at (4.5, -1.5) with its marker "CrateMarker" at (4.5, -2);
+//   "Door" (StandUp, into room 99) at (8, -1.5).
+// "E1_R99": nodes at x = -3, 0, 3, 6; the door places the character at (1.5, -2) between
+//   "Node (2)" and "Node (3)", facing right.
+void BuildInteractionRoom(platform::Scene& scene);
+void BuildSecondInteractionRoom(platform::Scene& scene);
+
+class InteractionWorld : public NavWorld {
+public:
+    static constexpr float kFloorY = -2;
+
+    // Registers both rooms, enters room 98 and allows pick-ups.
+    InteractionWorld();
+
+    Pickup& pickup(const std::string& name = "Crowbar") const;
+    Item& item(const std::string& name = "Crowbar") const;
+    UseItem& crate() const;
+    DoorInteraction& door() const;
+    bool locked() const { return controller().isInputLocked; }
+    // Runs frames until the condition holds, at most for the given seconds; whether it held.
+    template <class F> bool RunUntil(F&& condition, double maxSeconds = 10) {
+        const double end = engine->time().time() + maxSeconds;
+        while (!condition() && engine->time().time() < end) {
+            Frames(1);
+        }
+        return condition();
+    }
+};
