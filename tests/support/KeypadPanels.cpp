@@ -51,6 +51,10 @@ void AddPanel(Scene& scene, GameObject& canvas, const char* name, float row, boo
 
 void BuildKeypadRoom(Scene& scene) {
     AddMainCamera(scene);
+    AddKeypadPanels(scene);
+}
+
+void AddKeypadPanels(Scene& scene) {
     GameObject& canvas = scene.CreateObject("KeypadCanvas");
     canvas.AddComponent<platform::UICanvas>().sortingOrder = 10;
     canvas.AddComponent<platform::UIHitTester>();

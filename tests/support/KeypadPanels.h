@@ -11,6 +11,8 @@
 // "Keypad/OPEN", the digit buttons "Button (0)" … "Button (9)" and "Button DEL". The
 // persistent scene's event system delivers the presses.
 void BuildKeypadRoom(platform::Scene& scene);
+// Adds the two panels (their canvas included) to a scene.
+void AddKeypadPanels(platform::Scene& scene);
 
 // The screen centre of a button: digit 0 to 9, or -1 for "Button DEL".
 platform::Vec2 DoorKey(int digit);

@@ -1,0 +1,91 @@
+#include "support/LockRooms.h"
+
+#include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/PlayerAnimatorController.h"
+#include "interaction/KeypadButton.h"
+#include "interaction/SafeKeypadButton.h"
+#include "platform/engine.h"
+#include "platform/physics2d.h"
+
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+GameObject& Thing(Scene& scene, const char* name, Vec2 at) {
+    GameObject& object = scene.CreateObject(name);
+    object.tag = "Interactable";
+    object.layer = Episode1Layers::Interactable;
+    object.transform().localPosition = Vec3(at);
+    object.AddComponent<platform::BoxCollider2D>().size = {1, 2};
+    return object;
+}
+
+template <class Use> Use& AddUse(Scene& scene, GameObject& object) {
+    GameObject& marker = scene.CreateObject(object.name + "Marker", &object);
+    marker.transform().localPosition = {0, -0.5f, 0};
+    auto& use = object.AddComponent<Use>();
+    use.IsEnabled = true;
+    use.ApprocheSide = UseItem::Side::Right;
+    use.distance = 0.3f;
+    use.positionMarker = &marker;
+    use.animationName = "UseItem";
+    use.animationTag = "Action";
+    return use;
+}
+
+GameObject& SafeItem(Scene& scene, const char* name, const char* serial, Vec2 at) {
+    GameObject& object = scene.CreateObject(name);
+    object.tag = "Interactable";
+    object.layer = Episode1Layers::Interactable;
+    object.transform().localPosition = Vec3(at);
+    object.AddComponent<platform::BoxCollider2D>().size = {0.5f, 0.5f};
+    object.AddComponent<Item>().serial = serial;
+    object.AddComponent<Pickup>().isEnabled = false;
+    return object;
+}
+
+void BuildLockRoomBase(Scene& scene) {
+    NavRoomLayout layout = ChainLayout({-6, -3, 0, 3, 6, 9});
+    layout.animatorController = PlayerAnimatorController();
+    BuildNavRoom(scene, layout);
+    AddKeypadPanels(scene);
+}
+
+} // namespace
+
+void BuildKeypadDoorRoom(Scene& scene) {
+    BuildLockRoomBase(scene);
+    AddUse<UseKeypad>(scene, Thing(scene, "Door", {4.5f, -1.5f}));
+}
+
+void BuildSafeRoom(Scene& scene) {
+    BuildLockRoomBase(scene);
+    GameObject& object = Thing(scene, "Safe", {4.5f, -1.5f});
+    AddUse<UseItem>(scene, object);
+    auto& safe = object.AddComponent<Safe>();
+    safe.safeOpen = &scene.CreateObject("SafeOpen");
+    safe.keyCard = &SafeItem(scene, "KeyCard", "E1R7KeyCard", {4.2f, -1});
+    safe.watch = &SafeItem(scene, "Watch", "E1R7Watch", {4.8f, -1});
+}
+
+LockWorld::LockWorld(int room) {
+    const std::string name = "E1_R" + std::to_string(room);
+    engine->scenes().Register("E1_R96", BuildKeypadDoorRoom);
+    engine->scenes().Register("E1_R97", BuildSafeRoom);
+    EnterRoom(name);
+    RunSeconds(1);
+    // The keypads' values are process-wide: every test starts from a new game's.
+    KeypadButton::ResetKeyPad();
+    SafeKeypadButton::ResetKeyPad();
+}
+
+UseKeypad& LockWorld::keypadDoor() const {
+    return *platform::Scenes().Find("Door")->GetComponent<UseKeypad>();
+}
+
+Safe& LockWorld::safe() const {
+    return *platform::Scenes().Find("Safe")->GetComponent<Safe>();
+}
