@@ -10,7 +10,6 @@ using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
 
-namespace {
 GameObject& Interactable(Scene& scene, const char* name, Vec2 at, Vec2 size, bool trigger) {
     GameObject& object = scene.CreateObject(name);
     object.tag = "Interactable";
@@ -21,6 +20,8 @@ GameObject& Interactable(Scene& scene, const char* name, Vec2 at, Vec2 size, boo
     collider.isTrigger = trigger;
     return object;
 }
+
+namespace {
 
 void AddCrowbar(Scene& scene, const char* name, Vec2 at) {
     GameObject& object = Interactable(scene, name, at, {0.8f, 0.8f}, false);

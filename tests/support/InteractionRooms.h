@@ -17,6 +17,9 @@
 // "E1_R99": nodes at x = -3, 0, 3, 6; the door places the character at (1.5, -2) between
 //   "Node (2)" and "Node (3)", facing right.
 void BuildInteractionRoom(platform::Scene& scene);
+// An object tagged "Interactable" on that layer, with a box collider of the size.
+platform::GameObject& Interactable(platform::Scene& scene, const char* name, platform::Vec2 at,
+                                   platform::Vec2 size, bool trigger);
 void BuildSecondInteractionRoom(platform::Scene& scene);
 
 class InteractionWorld : public NavWorld {

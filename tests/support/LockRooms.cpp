@@ -14,15 +14,6 @@ using platform::Vec3;
 
 namespace {
 
-GameObject& Thing(Scene& scene, const char* name, Vec2 at) {
-    GameObject& object = scene.CreateObject(name);
-    object.tag = "Interactable";
-    object.layer = Episode1Layers::Interactable;
-    object.transform().localPosition = Vec3(at);
-    object.AddComponent<platform::BoxCollider2D>().size = {1, 2};
-    return object;
-}
-
 template <class Use> Use& AddUse(Scene& scene, GameObject& object) {
     GameObject& marker = scene.CreateObject(object.name + "Marker", &object);
     marker.transform().localPosition = {0, -0.5f, 0};
@@ -37,11 +28,7 @@ template <class Use> Use& AddUse(Scene& scene, GameObject& object) {
 }
 
 GameObject& SafeItem(Scene& scene, const char* name, const char* serial, Vec2 at) {
-    GameObject& object = scene.CreateObject(name);
-    object.tag = "Interactable";
-    object.layer = Episode1Layers::Interactable;
-    object.transform().localPosition = Vec3(at);
-    object.AddComponent<platform::BoxCollider2D>().size = {0.5f, 0.5f};
+    GameObject& object = Interactable(scene, name, at, {0.5f, 0.5f}, false);
     object.AddComponent<Item>().serial = serial;
     object.AddComponent<Pickup>().isEnabled = false;
     return object;
@@ -58,12 +45,12 @@ void BuildLockRoomBase(Scene& scene) {
 
 void BuildKeypadDoorRoom(Scene& scene) {
     BuildLockRoomBase(scene);
-    AddUse<UseKeypad>(scene, Thing(scene, "Door", {4.5f, -1.5f}));
+    AddUse<UseKeypad>(scene, Interactable(scene, "Door", {4.5f, -1.5f}, {1, 2}, false));
 }
 
 void BuildSafeRoom(Scene& scene) {
     BuildLockRoomBase(scene);
-    GameObject& object = Thing(scene, "Safe", {4.5f, -1.5f});
+    GameObject& object = Interactable(scene, "Safe", {4.5f, -1.5f}, {1, 2}, false);
     AddUse<UseItem>(scene, object);
     auto& safe = object.AddComponent<Safe>();
     safe.safeOpen = &scene.CreateObject("SafeOpen");
