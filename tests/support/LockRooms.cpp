@@ -1,11 +1,9 @@
 #include "support/LockRooms.h"
 
-#include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/PlayerAnimatorController.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
 
 using platform::GameObject;
 using platform::Scene;
