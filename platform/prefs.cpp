@@ -209,8 +209,7 @@ template <typename T> bool Erase(Section<T>& section, std::string_view key) {
 
 } // namespace
 
-PreferenceStore::PreferenceStore(fs::path file, Log* log)
-    : file_(std::move(file)), log_(log) {
+PreferenceStore::PreferenceStore(fs::path file, Log* log) : file_(std::move(file)), log_(log) {
     Load();
 }
 
