@@ -58,7 +58,8 @@ private:
     std::size_t Home(Key key) const {
         std::uint64_t bits;
         if constexpr (std::is_pointer_v<Key>) {
-            bits = reinterpret_cast<std::uintptr_t>(key) >> 4;
+            // Every bit: strings sharing one block lie only a few bytes apart.
+            bits = reinterpret_cast<std::uintptr_t>(key);
         } else {
             bits = static_cast<std::uint64_t>(key);
         }

@@ -78,9 +78,8 @@ public:
 
     // Refuses a count of items of at least minSize bytes each that the bytes left cannot hold.
     void NeedItems(std::int64_t count, std::size_t minSize, const char* what) const {
-        if (count < 0 || static_cast<std::uint64_t>(count) > left() / minSize) {
-            RefuseAt(std::string(what) + " " + std::to_string(count) + " exceeds the bytes left",
-                     offset());
+        if (count < 0 || static_cast<std::uint64_t>(count) > left() / minSize) [[unlikely]] {
+            TooMany(count, what);
         }
     }
 
@@ -89,6 +88,12 @@ private:
         if (count > left()) [[unlikely]] {
             Truncated(count);
         }
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void TooMany(std::int64_t count,
+                                                        const char* what) const {
+        RefuseAt(std::string(what) + " " + std::to_string(count) + " exceeds the bytes left",
+                 offset());
     }
 
     [[noreturn, gnu::noinline, gnu::cold]] void Truncated(std::size_t count) const {
@@ -137,6 +142,7 @@ struct ClassInfo {
     std::string_view name;
     std::uint32_t firstMember = 0;
     std::uint32_t memberCount = 0;
+    std::uint32_t objectCount = 0;
 };
 
 enum class ObjectKind : std::uint8_t { Class, String, ClassArray, StringArray, ObjectArray };
@@ -151,6 +157,8 @@ struct Object {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::int32_t length = 0;
+    // A class object's place among the objects of its class.
+    std::uint32_t ordinal = 0;
 };
 
 struct Element {
@@ -241,6 +249,8 @@ public:
     }
 
     std::size_t bytesRead() const { return in_.offset(); }
+    // What all string objects take with a terminator each.
+    std::size_t stringBytes() const { return stringBytes_; }
     std::int32_t rootId() const { return rootId_; }
     const std::pmr::vector<Object>& objects() const { return objects_; }
     const std::pmr::vector<ClassInfo>& classes() const { return classes_; }
@@ -299,7 +309,9 @@ private:
             break;
         case RecordType::BinaryObjectString: {
             const std::int32_t id = in_.I32();
-            Register(id, Object{ObjectKind::String, 0, in_.Text()});
+            const std::string_view text = in_.Text();
+            Register(id, Object{ObjectKind::String, 0, text});
+            stringBytes_ += text.size() + 1;
             break;
         }
         case RecordType::BinaryArray:
@@ -338,7 +350,9 @@ private:
         in_.NeedItems(info.memberCount, 1, "member count");
         const auto first = static_cast<std::uint32_t>(values_.size());
         values_.resize(first + info.memberCount);
-        Register(id, Object{ObjectKind::Class, classIndex, {}, first, info.memberCount});
+        Object object{ObjectKind::Class, classIndex, {}, first, info.memberCount};
+        object.ordinal = classes_[classIndex].objectCount++;
+        Register(id, object);
         for (std::uint32_t i = 0; i < info.memberCount; ++i) {
             const MemberInfo member = members_[info.firstMember + i];
             values_[first + i] = ReadMemberValue(member, depth);
@@ -551,6 +565,7 @@ private:
 
     Cursor in_;
     std::int32_t rootId_ = 0;
+    std::size_t stringBytes_ = 0;
     std::pmr::vector<Object> objects_;
     std::pmr::vector<ClassInfo> classes_;
     std::pmr::vector<MemberInfo> members_;
@@ -560,14 +575,56 @@ private:
     FlatIdMap<std::int32_t> libraries_;
 };
 
+// The members the builder reads, numbered so that a class can remember where it keeps each.
+enum class Field : std::uint8_t {
+    DateTime,
+    Name,
+    RoomNumber,
+    PositionX,
+    PositionY,
+    Direction,
+    RoomSettings,
+    Serials,
+    OriginNode,
+    DestinationNode,
+    IsGameFinished,
+    DirectionValue,
+    RoomName,
+    States,
+    Id,
+    IsChanged,
+    Values,
+    Items,
+    Size,
+    Count,
+};
+constexpr std::array<std::string_view, static_cast<std::size_t>(Field::Count)> kFieldNames = {
+    kDateTimeMember,
+    kNameMember,
+    kRoomNumberMember,
+    kPositionXMember,
+    kPositionYMember,
+    kDirectionMember,
+    kRoomSettingsMember,
+    kSerialsMember,
+    kOriginNodeMember,
+    kDestinationNodeMember,
+    kIsGameFinishedMember,
+    kDirectionValueMember,
+    kRoomNameMember,
+    kStatesMember,
+    kIdMember,
+    kIsChangedMember,
+    kValuesMember,
+    kItemsMember,
+    kSizeMember,
+};
+
 // What the builder remembers of one class: that it has been checked to be the expected class,
-// and where its members are.
+// and where its members are (slot + 1; 0 while not looked up).
 struct ClassMemo {
-    static constexpr std::uint32_t kNames = 11;
     const char* className = nullptr;
-    std::uint32_t count = 0;
-    std::array<const char*, kNames> names{};
-    std::array<std::uint32_t, kNames> slots{};
+    std::array<std::uint32_t, kFieldNames.size()> slots{};
 };
 constexpr std::size_t kMemoClasses = 16;
 
@@ -584,23 +641,24 @@ public:
     // Every list element taken costs one byte of the stream, which bounds what shared arrays
     // and null runs can make the reader allocate.
     Builder(const Parser& parsed, std::pmr::memory_resource* memory)
-        : parsed_(parsed), budget_(parsed.bytesRead()), strings_(parsed.objects().size(), memory),
-          settings_(parsed.objects().size(), memory), states_(parsed.objects().size(), memory) {}
+        : parsed_(parsed), budget_(parsed.bytesRead()), built_(parsed.objects().size(), memory),
+          settingBlocks_(parsed.classes().size(), memory),
+          stateBlocks_(parsed.classes().size(), memory) {}
 
     SaveGame Build() {
         const Object& root = ClassObject(ObjectById(parsed_.rootId()), kSaveGameClass);
         SaveGame save;
         save.DateTime = DateTime(root);
-        save.Name = String(Member(root, kNameMember));
-        save.RoomNumber = Primitive<std::int32_t>(root, kRoomNumberMember, PrimitiveType::Int32);
-        save.AgentPostionX = Primitive<float>(root, kPositionXMember, PrimitiveType::Single);
-        save.AgentPostionY = Primitive<float>(root, kPositionYMember, PrimitiveType::Single);
-        save.AgentDirection = Direction(Member(root, kDirectionMember));
-        save.RoomSettings = RoomSettings(Member(root, kRoomSettingsMember));
-        save.InventoryItemSerials = Serials(Member(root, kSerialsMember));
-        save.AgentOriginNode = String(Member(root, kOriginNodeMember));
-        save.AgentDestinationNode = String(Member(root, kDestinationNodeMember));
-        save.IsGameFinished = Primitive<bool>(root, kIsGameFinishedMember, PrimitiveType::Boolean);
+        save.Name = String(Member(root, Field::Name));
+        save.RoomNumber = Primitive<std::int32_t>(root, Field::RoomNumber, PrimitiveType::Int32);
+        save.AgentPostionX = Primitive<float>(root, Field::PositionX, PrimitiveType::Single);
+        save.AgentPostionY = Primitive<float>(root, Field::PositionY, PrimitiveType::Single);
+        save.AgentDirection = Direction(Member(root, Field::Direction));
+        save.RoomSettings = RoomSettings(Member(root, Field::RoomSettings));
+        save.InventoryItemSerials = Serials(Member(root, Field::Serials));
+        save.AgentOriginNode = String(Member(root, Field::OriginNode));
+        save.AgentDestinationNode = String(Member(root, Field::DestinationNode));
+        save.IsGameFinished = Primitive<bool>(root, Field::IsGameFinished, PrimitiveType::Boolean);
         return save;
     }
 
@@ -649,24 +707,19 @@ private:
         return object;
     }
 
-    // A member's value by name. Objects of one class share their member order, so each class
-    // remembers where it found a name (the names are the format's constants, one address each).
-    const Value& Member(const Object& object, std::string_view name) {
+    // A member's value. Objects of one class share their member order, so each class
+    // remembers where it found a member.
+    const Value& Member(const Object& object, Field field) {
+        const std::string_view name = kFieldNames[static_cast<std::size_t>(field)];
         ClassMemo* memo = MemoOf(object);
         if (memo == nullptr) {
             return parsed_.values()[object.first + FindMember(object.classIndex, name)];
         }
-        for (std::uint32_t i = 0; i < memo->count; ++i) {
-            if (memo->names[i] == name.data()) {
-                return parsed_.values()[object.first + memo->slots[i]];
-            }
+        std::uint32_t& slot = memo->slots[static_cast<std::size_t>(field)];
+        if (slot == 0) {
+            slot = FindMember(object.classIndex, name) + 1;
         }
-        const std::uint32_t slot = FindMember(object.classIndex, name);
-        if (memo->count < ClassMemo::kNames) {
-            memo->names[memo->count] = name.data();
-            memo->slots[memo->count++] = slot;
-        }
-        return parsed_.values()[object.first + slot];
+        return parsed_.values()[object.first + slot - 1];
     }
 
     // The memo of a class object's class; none past the first few classes, which is all a
@@ -694,9 +747,10 @@ private:
         return value;
     }
 
-    template <class T>
-    T Primitive(const Object& object, std::string_view name, PrimitiveType type) {
-        return Bits<T>(Checked(Member(object, name), type, name).bits);
+    template <class T> T Primitive(const Object& object, Field field, PrimitiveType type) {
+        return Bits<T>(
+            Checked(Member(object, field), type, kFieldNames[static_cast<std::size_t>(field)])
+                .bits);
     }
 
     template <class T> static T Bits(std::uint64_t bits) {
@@ -712,7 +766,7 @@ private:
 
     SaveDateTime DateTime(const Object& root) {
         const Value& value =
-            Checked(Member(root, kDateTimeMember), PrimitiveType::DateTime, kDateTimeMember);
+            Checked(Member(root, Field::DateTime), PrimitiveType::DateTime, kDateTimeMember);
         const std::optional<SaveDateTime> date = SaveDateTime::FromBinary(value.bits);
         if (!date) {
             Refuse("DateTime ticks out of range");
@@ -727,7 +781,7 @@ private:
         }
         const Object& direction = ClassObject(*object, kDirectionClass);
         return static_cast<SaveGame::Direction>(
-            Primitive<std::int32_t>(direction, kDirectionValueMember, PrimitiveType::Int32));
+            Primitive<std::int32_t>(direction, Field::DirectionValue, PrimitiveType::Int32));
     }
 
     SharedString String(const Value& value) {
@@ -738,14 +792,38 @@ private:
         if (object->kind != ObjectKind::String) {
             Refuse("expected a string object");
         }
-        SharedString& cached = strings_[IndexOf(*object)];
-        if (cached.IsNull()) {
+        std::uint32_t& built = built_[IndexOf(*object)];
+        if (built == 0) {
             if (!IsValidUtf8(object->text)) {
                 Refuse("a string that is not UTF-8");
             }
-            cached = SharedString(object->text);
+            built = Copy(object->text) + 1;
         }
-        return cached;
+        return SharedString(stringBlock_, stringBlock_.get() + built - 1, object->text.size());
+    }
+
+    // Copies the text into the one block all the save's strings share; returns where it starts.
+    std::uint32_t Copy(std::string_view text) {
+        if (!stringBlock_) {
+            const auto block = std::make_shared_for_overwrite<char[]>(parsed_.stringBytes());
+            freeChars_ = block.get();
+            stringBlock_ = block;
+        }
+        const auto offset = static_cast<std::uint32_t>(freeChars_ - stringBlock_.get());
+        std::memcpy(freeChars_, text.data(), text.size());
+        freeChars_ += text.size() + 1;
+        return offset;
+    }
+
+    // The record of a class object, in one allocation with the other objects of its class.
+    template <class Record>
+    std::shared_ptr<Record> RecordOf(const Object& object,
+                                     std::pmr::vector<std::shared_ptr<Record[]>>& blocks) {
+        std::shared_ptr<Record[]>& block = blocks[object.classIndex];
+        if (!block) {
+            block = std::make_shared<Record[]>(parsed_.classes()[object.classIndex].objectCount);
+        }
+        return std::shared_ptr<Record>(block, &block[object.ordinal]);
     }
 
     // The list a value names, checked to be a generic list of that element type whose backing
@@ -760,12 +838,12 @@ private:
             Refuse("expected a list of " + std::string(element) + ", found '" +
                    std::string(ClassName(*list)) + "'");
         }
-        const Object* array = Resolve(Member(*list, kItemsMember));
+        const Object* array = Resolve(Member(*list, Field::Items));
         if (array == nullptr || array->kind != arrayKind ||
             (arrayKind == ObjectKind::ClassArray && array->text != arrayElement)) {
             Refuse("the array of a list of " + std::string(element) + " has the wrong type");
         }
-        const auto size = Primitive<std::int32_t>(*list, kSizeMember, PrimitiveType::Int32);
+        const auto size = Primitive<std::int32_t>(*list, Field::Size, PrimitiveType::Int32);
         if (size < 0 || size > array->length) {
             Refuse("list size " + std::to_string(size) + " outside its array of " +
                    std::to_string(array->length));
@@ -818,18 +896,18 @@ private:
         if (object == nullptr) {
             return nullptr;
         }
-        std::shared_ptr<RoomSetting>& cached =
-            settings_[IndexOf(ClassObject(*object, kRoomSettingClass))];
-        if (!cached) {
-            auto setting = std::make_shared<RoomSetting>();
-            setting->RoomName = String(Member(*object, kRoomNameMember));
+        const Object& record = ClassObject(*object, kRoomSettingClass);
+        std::shared_ptr<RoomSetting> setting = RecordOf(record, settingBlocks_);
+        std::uint32_t& built = built_[IndexOf(record)];
+        if (built == 0) {
+            setting->RoomName = String(Member(*object, Field::RoomName));
             setting->_states = Elements<std::shared_ptr<RoomState>>(
-                List(Member(*object, kStatesMember), kRoomStateClass, ObjectKind::ClassArray,
+                List(Member(*object, Field::States), kRoomStateClass, ObjectKind::ClassArray,
                      kRoomStateClass),
                 [&](const Value& element) { return State(element); });
-            cached = std::move(setting);
+            built = 1;
         }
-        return cached;
+        return setting;
     }
 
     std::shared_ptr<RoomState> State(const Value& value) {
@@ -837,18 +915,18 @@ private:
         if (object == nullptr) {
             return nullptr;
         }
-        std::shared_ptr<RoomState>& cached =
-            states_[IndexOf(ClassObject(*object, kRoomStateClass))];
-        if (!cached) {
-            auto state = std::make_shared<RoomState>();
-            state->Id = Primitive<std::int32_t>(*object, kIdMember, PrimitiveType::Int32);
-            state->IsChanged = Primitive<bool>(*object, kIsChangedMember, PrimitiveType::Boolean);
+        const Object& record = ClassObject(*object, kRoomStateClass);
+        std::shared_ptr<RoomState> state = RecordOf(record, stateBlocks_);
+        std::uint32_t& built = built_[IndexOf(record)];
+        if (built == 0) {
+            state->Id = Primitive<std::int32_t>(*object, Field::Id, PrimitiveType::Int32);
+            state->IsChanged = Primitive<bool>(*object, Field::IsChanged, PrimitiveType::Boolean);
             state->_values = Elements<RoomStateValue>(
-                List(Member(*object, kValuesMember), kObjectElement, ObjectKind::ObjectArray, {}),
+                List(Member(*object, Field::Values), kObjectElement, ObjectKind::ObjectArray, {}),
                 [&](const Value& element) { return StateValue(element); });
-            cached = std::move(state);
+            built = 1;
         }
-        return cached;
+        return state;
     }
 
     RoomStateValue StateValue(const Value& value) {
@@ -893,9 +971,13 @@ private:
 
     const Parser& parsed_;
     std::size_t budget_;
-    std::pmr::vector<SharedString> strings_;
-    std::pmr::vector<std::shared_ptr<RoomSetting>> settings_;
-    std::pmr::vector<std::shared_ptr<RoomState>> states_;
+    // Per object: 0 until its record is built; then 1, or for a string where its characters
+    // start in stringBlock_ plus 1.
+    std::pmr::vector<std::uint32_t> built_;
+    std::shared_ptr<const char[]> stringBlock_;
+    char* freeChars_ = nullptr;
+    std::pmr::vector<std::shared_ptr<RoomSetting[]>> settingBlocks_;
+    std::pmr::vector<std::shared_ptr<RoomState[]>> stateBlocks_;
 
     std::array<ClassMemo, kMemoClasses> classMemos_{};
 };

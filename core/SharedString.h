@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,19 +11,23 @@ class SharedString {
 public:
     // The null string.
     SharedString() = default;
-    // A new string object holding the text.
-    SharedString(std::string text);
-    SharedString(std::string_view text) : SharedString(std::string(text)) {}
-    SharedString(const char* text) : SharedString(std::string(text)) {}
+    // A new string object holding the text, in one allocation.
+    SharedString(std::string_view text);
+    SharedString(const std::string& text) : SharedString(std::string_view(text)) {}
+    SharedString(const char* text) : SharedString(std::string_view(text)) {}
+    // A new string object of the size characters at chars, which block keeps alive; lets many
+    // strings share one allocation. Strings made this way must start at distinct characters.
+    SharedString(const std::shared_ptr<const char[]>& block, const char* chars, std::size_t size)
+        : chars_(block, chars), size_(size) {}
 
     // Whether this is the null string.
-    bool IsNull() const { return text_ == nullptr; }
+    bool IsNull() const { return chars_ == nullptr; }
     // The text; empty for the null string.
-    std::string_view view() const { return text_ ? std::string_view(*text_) : std::string_view(); }
+    std::string_view view() const { return std::string_view(chars_.get(), size_); }
     // Whether both are the same string object (two nulls are).
-    bool SameObject(const SharedString& other) const { return text_ == other.text_; }
+    bool SameObject(const SharedString& other) const { return chars_ == other.chars_; }
     // The object's identity, for maps of written strings; null for the null string.
-    const void* identity() const { return text_.get(); }
+    const void* identity() const { return chars_.get(); }
 
     // Equal text, or both null.
     friend bool operator==(const SharedString& a, const SharedString& b) {
@@ -40,5 +45,6 @@ public:
     }
 
 private:
-    std::shared_ptr<const std::string> text_;
+    std::shared_ptr<const char[]> chars_;
+    std::size_t size_ = 0;
 };
