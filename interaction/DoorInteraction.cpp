@@ -6,14 +6,9 @@
 
 void DoorInteraction::OnFirstFrame() {
     agent = GlobalProperties::Agent();
-    if (ClickDetector* clicks = GlobalProperties::ClickDetector()) {
-        Listen(clicks->GameObjectClicked,
-               [this](const ClickDetector::ClickList& data, platform::Vec2) {
-                   ClickDetector_GameObjectClicked(data);
-               });
-        Listen(clicks->BeforeScreenClicked,
-               [this](platform::Vec2) { ClickDetector_BeforeScreenClicked(); });
-    }
+    ListenToClicks(
+        [this](const ClickDetector::ClickList& clicks) { ClickDetector_GameObjectClicked(clicks); },
+        [this] { ClickDetector_BeforeScreenClicked(); });
     if (!detector && agent) {
         detector = agent->navPathDetector;
     }

@@ -22,13 +22,25 @@ void Interaction::Reset() {
 }
 
 void Interaction::OnFirstFrame() {
-    if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
-        Listen(detector->GameObjectClicked,
-               [this](const ClickDetector::ClickList& clicks, platform::Vec2) {
-                   ClickDetector_GameObjectClicked(clicks);
-               });
-    }
+    ListenToClicks([this](const ClickDetector::ClickList& clicks) {
+        ClickDetector_GameObjectClicked(clicks);
+    });
     OnStart();
+}
+
+void Interaction::ListenToClicks(std::function<void(const ClickDetector::ClickList&)> onObjects,
+                                 std::function<void()> onBeforeScreen) {
+    ClickDetector* detector = GlobalProperties::ClickDetector();
+    if (detector == nullptr) {
+        return;
+    }
+    Listen(detector->GameObjectClicked,
+           [onObjects = std::move(onObjects)](const ClickDetector::ClickList& clicks,
+                                              platform::Vec2) { onObjects(clicks); });
+    if (onBeforeScreen) {
+        Listen(detector->BeforeScreenClicked,
+               [onBeforeScreen = std::move(onBeforeScreen)](platform::Vec2) { onBeforeScreen(); });
+    }
 }
 
 void Interaction::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {

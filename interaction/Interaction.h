@@ -4,6 +4,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ protected:
     virtual void AfterInteraction() { AfterInteractionComplete = true; }
     virtual void OnUpdate() {}
 
+    // Subscribes, for this component's lifetime, to the click detector's object clicks and, when
+    // given, its before-screen clicks; nothing without a detector.
+    void ListenToClicks(std::function<void(const ClickDetector::ClickList&)> onObjects,
+                        std::function<void()> onBeforeScreen = {});
     // Whether this object is among the objects of a tap.
     bool IsClicked(const ClickDetector::ClickList& clickData) const;
     // The character's animator, or null.

@@ -12,14 +12,9 @@ constexpr const char* kPickupTag = "Pickup";
 
 void Pickup::OnFirstFrame() {
     agent = GlobalProperties::Agent();
-    if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
-        Listen(detector->GameObjectClicked,
-               [this](const ClickDetector::ClickList& clicks, platform::Vec2) {
-                   ClickDetector_GameObjectClicked(clicks);
-               });
-        Listen(detector->BeforeScreenClicked,
-               [this](platform::Vec2) { ClickDetector_BeforeScreenClicked(); });
-    }
+    ListenToClicks(
+        [this](const ClickDetector::ClickList& clicks) { ClickDetector_GameObjectClicked(clicks); },
+        [this] { ClickDetector_BeforeScreenClicked(); });
 }
 
 void Pickup::ClickDetector_BeforeScreenClicked() {
