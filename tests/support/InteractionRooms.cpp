@@ -32,16 +32,8 @@ void AddCrowbar(Scene& scene, const char* name, Vec2 at) {
 }
 
 void AddCrate(Scene& scene) {
-    GameObject& object = Interactable(scene, "Crate", {4.5f, -1.5f}, {1, 2}, false);
-    GameObject& marker = scene.CreateObject("CrateMarker", &object);
-    marker.transform().localPosition = {0, -0.5f, 0};
-    auto& use = object.AddComponent<UseItem>();
-    use.IsEnabled = true;
-    use.ApprocheSide = UseItem::Side::Right;
-    use.distance = 0.3f;
-    use.positionMarker = &marker;
-    use.animationName = "UseItem";
-    use.animationTag = "Action";
+    auto& use =
+        AddMarkedUse<UseItem>(scene, Interactable(scene, "Crate", {4.5f, -1.5f}, {1, 2}, false));
     use.itemSerial = "E1R1Crowbar";
     use.soundName = "FX_CrowbarCrank";
 }
@@ -59,12 +51,13 @@ void AddDoor(Scene& scene) {
     door.soundName = "FX_CarDoor";
 }
 
+} // namespace
+
 NavRoomLayout PlayLayout(const std::vector<float>& xs) {
     NavRoomLayout layout = ChainLayout(xs);
     layout.animatorController = PlayerAnimatorController();
     return layout;
 }
-} // namespace
 
 void BuildInteractionRoom(Scene& scene) {
     BuildNavRoom(scene, PlayLayout({-6, -3, 0, 3, 6, 9}));

@@ -1,6 +1,5 @@
 #include "support/LockRooms.h"
 
-#include "content/episode1/scenes/PlayerAnimatorController.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
 #include "platform/engine.h"
@@ -12,19 +11,6 @@ using platform::Vec3;
 
 namespace {
 
-template <class Use> Use& AddUse(Scene& scene, GameObject& object) {
-    GameObject& marker = scene.CreateObject(object.name + "Marker", &object);
-    marker.transform().localPosition = {0, -0.5f, 0};
-    auto& use = object.AddComponent<Use>();
-    use.IsEnabled = true;
-    use.ApprocheSide = UseItem::Side::Right;
-    use.distance = 0.3f;
-    use.positionMarker = &marker;
-    use.animationName = "UseItem";
-    use.animationTag = "Action";
-    return use;
-}
-
 GameObject& SafeItem(Scene& scene, const char* name, const char* serial, Vec2 at) {
     GameObject& object = Interactable(scene, name, at, {0.5f, 0.5f}, false);
     object.AddComponent<Item>().serial = serial;
@@ -33,9 +19,7 @@ GameObject& SafeItem(Scene& scene, const char* name, const char* serial, Vec2 at
 }
 
 void BuildLockRoomBase(Scene& scene) {
-    NavRoomLayout layout = ChainLayout({-6, -3, 0, 3, 6, 9});
-    layout.animatorController = PlayerAnimatorController();
-    BuildNavRoom(scene, layout);
+    BuildNavRoom(scene, PlayLayout({-6, -3, 0, 3, 6, 9}));
     AddKeypadPanels(scene);
 }
 
@@ -43,13 +27,13 @@ void BuildLockRoomBase(Scene& scene) {
 
 void BuildKeypadDoorRoom(Scene& scene) {
     BuildLockRoomBase(scene);
-    AddUse<UseKeypad>(scene, Interactable(scene, "Door", {4.5f, -1.5f}, {1, 2}, false));
+    AddMarkedUse<UseKeypad>(scene, Interactable(scene, "Door", {4.5f, -1.5f}, {1, 2}, false));
 }
 
 void BuildSafeRoom(Scene& scene) {
     BuildLockRoomBase(scene);
     GameObject& object = Interactable(scene, "Safe", {4.5f, -1.5f}, {1, 2}, false);
-    AddUse<UseItem>(scene, object);
+    AddMarkedUse<UseItem>(scene, object);
     auto& safe = object.AddComponent<Safe>();
     safe.safeOpen = &scene.CreateObject("SafeOpen");
     safe.keyCard = &SafeItem(scene, "KeyCard", "E1R7KeyCard", {4.2f, -1});
