@@ -1,3 +1,4 @@
+#include "BenchEngine.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/physics2d.h"
@@ -14,19 +15,6 @@ class Ticker : public platform::Component {
 public:
     void OnFrame() override { benchmark::DoNotOptimize(++ticks); }
     int ticks = 0;
-};
-
-struct BenchEngine {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarrowden-bench";
-    std::unique_ptr<platform::Engine> engine;
-    BenchEngine() {
-        std::filesystem::create_directories(dir);
-        engine = std::make_unique<platform::Engine>(dir, std::make_unique<platform::ManualClock>());
-    }
-    ~BenchEngine() {
-        engine.reset();
-        std::filesystem::remove_all(dir);
-    }
 };
 
 void TickerScene(platform::Scene& scene, int count) {
@@ -59,7 +47,7 @@ void RoomScene(platform::Scene& scene) {
 
 // Reports nanoseconds per component call: one frame calls every ticker once.
 void BM_FrameLoop(benchmark::State& state) {
-    BenchEngine bench;
+    BenchEngine bench("tarrowden-bench");
     const int count = static_cast<int>(state.range(0));
     bench.engine->scenes().Register("tickers",
                                     [count](platform::Scene& s) { TickerScene(s, count); });
@@ -74,7 +62,7 @@ void BM_FrameLoop(benchmark::State& state) {
 BENCHMARK(BM_FrameLoop)->Arg(1000);
 
 void BM_RoomBuildAndLoad(benchmark::State& state) {
-    BenchEngine bench;
+    BenchEngine bench("tarrowden-bench");
     bench.engine->scenes().Register("room", RoomScene);
     for (auto _ : state) {
         bench.engine->scenes().LoadScene("room");

@@ -1,3 +1,4 @@
+#include "BenchEngine.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GlobalProperties.h"
 #include "input/ClickDetector.h"
@@ -24,19 +25,6 @@ using platform::Vec2;
 using platform::Vec3;
 
 namespace {
-
-struct BenchEngine {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarrowden-nav-bench";
-    std::unique_ptr<platform::Engine> engine;
-    BenchEngine() {
-        std::filesystem::create_directories(dir);
-        engine = std::make_unique<platform::Engine>(dir, std::make_unique<platform::ManualClock>());
-    }
-    ~BenchEngine() {
-        engine.reset();
-        std::filesystem::remove_all(dir);
-    }
-};
 
 // Links a and b both ways.
 void Link(NavNode& a, NavNode& b) {
@@ -99,7 +87,7 @@ NavTimeStamp CurrentStamp(NavNode& probe) {
 
 void FindPathOn(benchmark::State& state,
                 const std::function<std::vector<NavNode*>(Scene&, int)>& build) {
-    BenchEngine bench;
+    BenchEngine bench("tarrowden-nav-bench");
     std::vector<NavNode*> nodes;
     const int count = static_cast<int>(state.range(0));
     bench.engine->scenes().Register("Graph", [&](Scene& scene) { nodes = build(scene, count); });
@@ -187,7 +175,7 @@ struct Room {
 };
 
 struct RoomBench {
-    BenchEngine bench;
+    BenchEngine bench{"tarrowden-nav-bench"};
     Room room;
 
     RoomBench() {

@@ -18,6 +18,15 @@ SaveGame Read(const Bytes& bytes) {
     return std::get<SaveGame>(std::move(result));
 }
 
+SaveGame Parse(const std::string& json) {
+    auto result = ParseSaveGameJson(json);
+    if (const auto* error = std::get_if<std::string>(&result)) {
+        ADD_FAILURE() << "refused: " << *error;
+        return {};
+    }
+    return std::get<SaveGame>(std::move(result));
+}
+
 std::string Refusal(const Bytes& bytes) {
     auto result = ReadSaveGame(bytes);
     if (const auto* error = std::get_if<std::string>(&result)) {

@@ -14,6 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The record the stream holds; a refused stream fails the test.
 SaveGame Read(const Bytes& bytes);
+// The record a canonical JSON text describes; a refused text fails the test.
+SaveGame Parse(const std::string& json);
 // The reader's refusal of the stream; a stream it reads fails the test.
 std::string Refusal(const Bytes& bytes);
 // The canonical JSON of the record the stream holds.

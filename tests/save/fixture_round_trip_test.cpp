@@ -1,3 +1,4 @@
+#include "SaveBytes.h"
 #include "SaveFixtures.h"
 #include "core/NrbfReader.h"
 #include "core/NrbfWriter.h"
@@ -5,25 +6,10 @@
 
 #include <gtest/gtest.h>
 
+using save_bytes::Parse;
+using save_bytes::Read;
+
 namespace {
-
-SaveGame Read(const std::vector<std::uint8_t>& bytes) {
-    auto result = ReadSaveGame(bytes);
-    if (const auto* error = std::get_if<std::string>(&result)) {
-        ADD_FAILURE() << *error;
-        return {};
-    }
-    return std::get<SaveGame>(std::move(result));
-}
-
-SaveGame Parse(const std::string& json) {
-    auto result = ParseSaveGameJson(json);
-    if (const auto* error = std::get_if<std::string>(&result)) {
-        ADD_FAILURE() << *error;
-        return {};
-    }
-    return std::get<SaveGame>(std::move(result));
-}
 
 class EveryFixture : public testing::TestWithParam<std::string> {};
 

@@ -10,15 +10,6 @@ using namespace save_bytes;
 
 namespace {
 
-SaveGame Parse(const std::string& json) {
-    auto result = ParseSaveGameJson(json);
-    if (const auto* error = std::get_if<std::string>(&result)) {
-        ADD_FAILURE() << *error;
-        return {};
-    }
-    return std::get<SaveGame>(std::move(result));
-}
-
 std::string ParseError(const std::string& json) {
     auto result = ParseSaveGameJson(json);
     if (const auto* error = std::get_if<std::string>(&result)) {
