@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/GlobalProperties.h"
+#include "platform/geometry.h"
+
+#include <span>
+#include <string_view>
+
+class DoorInteraction;
+
+// Where and how the character appears in room `toRoom` when it comes from room `fromRoom`: the
+// values a door (or room sensor) of `fromRoom` hands to the next room. The owner of a room's
+// floor graph writes the rows into that room, so both sides of every door agree.
+struct RoomEntrance {
+    int fromRoom = 0;
+    int toRoom = 0;
+    platform::Vec3 position;
+    GlobalProperties::Direction direction = GlobalProperties::Direction::Right;
+    std::string_view originNode = "Node (1)";
+    std::string_view destinationNode = "Node (2)";
+    std::string_view pathName = "Path (1)";
+};
+
+// Every row of the episode's map.
+std::span<const RoomEntrance> RoomEntrances();
+
+// The row for that pair; a row naming the target's first two nodes at its origin while the
+// target room's rows are not written yet.
+RoomEntrance EntranceInto(int toRoom, int fromRoom);
+
+// Sets a door's target room and entry values from the map.
+void LeadDoorInto(DoorInteraction& door, int toRoom, int fromRoom);
