@@ -1,0 +1,7 @@
+#include "core/ImmortalObject.h"
+
+#include "platform/engine.h"
+
+void ImmortalObject::OnFirstFrame() {
+    platform::Scenes().DontDestroyOnLoad(gameObject());
+}
