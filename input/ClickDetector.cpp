@@ -106,8 +106,10 @@ bool ClickDetector::UIHitTest(Vec2 screen) {
     if (tester == nullptr || canvas->GetComponent<platform::EventSystem>() == nullptr) {
         return false;
     }
+    // Every canvas, not only the shared one: a room's own overlays (keypads, close-ups) are UI
+    // too, and a tap on them must not fall through to the floor beneath.
     ClickList clicked;
-    for (platform::GameObject* element : tester->HitTest(screen)) {
+    for (platform::GameObject* element : platform::UIElementsAt(screen)) {
         clicked.push_back(
             {static_cast<int>(clicked.size()), element, platform::Layers().NameOf(element->layer)});
     }

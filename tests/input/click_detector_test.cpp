@@ -1,3 +1,5 @@
+#include "platform/engine.h"
+#include "platform/ui.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,27 @@ TEST_F(ClickDetectorTest, PressOnAUIElementStopsBeforeObjectsAndScreen) {
     world.detector().UIOverlap = false;
     world.Tap({90, 990});
     EXPECT_EQ(log->Count("UIElementClicked"), 2);
+    EXPECT_EQ(log->Count("GameObjectClicked"), 1);
+}
+
+TEST_F(ClickDetectorTest, AnOverlayOnTheRoomsOwnCanvasIsHitBeforeTheObjectsUnderIt) {
+    platform::Scene& room = *platform::Scenes().activeScene();
+    platform::GameObject& canvas = room.CreateObject("RoomCanvas");
+    canvas.AddComponent<platform::UICanvas>().sortingOrder = 10;
+    canvas.AddComponent<platform::UIHitTester>();
+    platform::GameObject& overlay = room.CreateObject("Overlay", &canvas);
+    const Vec2 crate = GameWorld::Screen(3, 0);
+    overlay.AddComponent<platform::UIImage>().rect = {crate.x - 50, crate.y - 50, 100, 100};
+    std::vector<std::string> hit;
+    auto noted =
+        world.detector().UIElementClicked.Subscribe([&hit](const ClickDetector::ClickList& list) {
+            hit.push_back(list.front().itemObject->name);
+        });
+    world.Tap(crate);
+    EXPECT_EQ(hit, Names{"Overlay"});
+    EXPECT_EQ(log->Count("GameObjectClicked"), 0);
+    overlay.transform().localScale = Vec3::Zero();
+    world.Tap(crate);
     EXPECT_EQ(log->Count("GameObjectClicked"), 1);
 }
 
