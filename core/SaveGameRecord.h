@@ -14,5 +14,6 @@ SaveGame CaptureSaveGame(const GameController& controller);
 std::string RestoreProblem(const SaveGame& record);
 
 // Puts a restorable record into the game: room records (with a fresh global record "*" when the
-// save has none), held items, the finished flag and the entry values, then loads the saved room (or the ending of a finished game).
+// save has none), held items, the finished flag and the entry values, then loads the saved room (or
+// the ending of a finished game).
 void RestoreSaveGame(GameController& controller, const SaveGame& record);

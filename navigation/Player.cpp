@@ -101,9 +101,9 @@ void Player::GameOver() {
     GameController* controller = GlobalProperties::GameController();
     if (controller != nullptr) {
         controller->isInputLocked = true;
-        controller->ShowSubTitle(
-            true, {GameController::Dialog{0, platform::ShapeRtl("نه!!!!!"), "Nooooooo!!!",
-                                          kGameOverSeconds, "EL"}});
+        controller->ShowSubTitle(true,
+                                 {GameController::Dialog{0, platform::ShapeRtl("نه!!!!!"),
+                                                         "Nooooooo!!!", kGameOverSeconds, "EL"}});
     }
     gameIsOver = true;
     GlobalProperties::SetGameOverPending(true);

@@ -66,7 +66,8 @@ struct RoomScriptTest : ::testing::Test {
     }
     void PickUpTheCrowbar() {
         world.TapAt(1.5f, InteractionWorld::kFloorY);
-        ASSERT_TRUE(world.RunUntil([] { return GlobalProperties::Inventory()->Holds("E1R1Crowbar"); }));
+        ASSERT_TRUE(
+            world.RunUntil([] { return GlobalProperties::Inventory()->Holds("E1R1Crowbar"); }));
     }
 };
 

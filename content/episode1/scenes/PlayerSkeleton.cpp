@@ -4,8 +4,8 @@
 
 void AddPlayerSkeleton(platform::GameObject& character) {
     auto& skeleton = character.AddComponent<platform::SkeletonAnimation>();
-    for (const char* slot : {"HandLeft", "BackPack", "BackPackBandLeft", "BackPackBandRight",
-                             "Rope"}) {
+    for (const char* slot :
+         {"HandLeft", "BackPack", "BackPackBandLeft", "BackPackBandRight", "Rope"}) {
         skeleton.AddSlot({slot, slot, {}});
     }
 }
