@@ -1,6 +1,7 @@
 #include "platform/skeleton.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -26,28 +27,25 @@ SkeletonSlot* SkeletonAnimation::Slot(std::string_view name) {
     return Named(slots_, name);
 }
 
-bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view attachment) {
+template <class T>
+bool SkeletonAnimation::Change(std::string_view slot, T SkeletonSlot::*field, T value) {
     SkeletonSlot* target = Slot(slot);
     if (target == nullptr) {
         return false;
     }
-    if (target->attachment != attachment) {
-        target->attachment = attachment;
+    if (target->*field != value) {
+        target->*field = std::move(value);
         SlotChanged.Raise(*this, *target);
     }
     return true;
 }
 
+bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view attachment) {
+    return Change(slot, &SkeletonSlot::attachment, std::string(attachment));
+}
+
 bool SkeletonAnimation::SetColor(std::string_view slot, Color color) {
-    SkeletonSlot* target = Slot(slot);
-    if (target == nullptr) {
-        return false;
-    }
-    if (target->color != color) {
-        target->color = color;
-        SlotChanged.Raise(*this, *target);
-    }
-    return true;
+    return Change(slot, &SkeletonSlot::color, color);
 }
 
 } // namespace platform

@@ -37,6 +37,8 @@ public:
 
 private:
     SkeletonSlot* Slot(std::string_view name);
+    // Sets one field of the slot, raising SlotChanged when it differs.
+    template <class T> bool Change(std::string_view slot, T SkeletonSlot::*field, T value);
 
     std::vector<SkeletonSlot> slots_;
 };
