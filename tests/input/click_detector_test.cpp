@@ -2,6 +2,7 @@
 #include "platform/ui.h"
 #include "support/GameWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -55,6 +56,18 @@ struct ClickDetectorTest : ::testing::Test {
         world.EnterRoom("TestRoom");
         world.RunSeconds(1); // well past the double-click window of the start
         log = std::make_unique<EventLog>(world.detector());
+    }
+
+    double NextFrameTime() const { return world.engine->time().time() + TestWorld::kFrame; }
+
+    // Presses and drags left by the swipe threshold over the frames, reaching it on the last.
+    void DragLeftByTheThreshold(int frames) {
+        const float threshold = world.detector().swipeThreshold;
+        world.Press({1000, 500});
+        for (int f = 1; f <= frames; ++f) {
+            world.MoveTo({1000 - threshold * static_cast<float>(f) / frames, 500});
+        }
+        world.Release();
     }
 };
 
@@ -166,19 +179,67 @@ TEST_F(ClickDetectorTest, PressesWithinTheThresholdAreDoubleClicks) {
     }
 }
 
+// Runs a press-timing trial from many start times: 90 consecutive trials (enough to meet every
+// rounding of the times) from each of early, after minutes and after an hour.
+void FromEveryStartTime(TestWorld& world, const std::function<void()>& trial) {
+    platform::Time& time = world.engine->time();
+    for (const double start : {1.0, 97.3, 1000.1, 3600.7}) {
+        time.SetTimeScale((start - time.time()) / TestWorld::kFrame); // one frame to get there
+        world.Frames(1);
+        time.SetTimeScale(1);
+        for (int i = 0; i < 90; ++i) {
+            world.Frames(19 + i % 3); // past the double-click window of the last trial
+            trial();
+        }
+    }
+}
+
+TEST_F(ClickDetectorTest, ThreeTenthsOfASecondApartIsNeverADoubleClickWhateverTheStartTime) {
+    const struct {
+        int frames;
+        long doubleClicks;
+    } gaps[] = {{17, 1}, {18, 0}};
+    FromEveryStartTime(world, [this, &gaps] {
+        for (const auto& gap : gaps) {
+            log->events.clear();
+            const double first = NextFrameTime();
+            world.Press({960, 800});
+            world.Release();
+            world.Frames(gap.frames - 2);
+            world.Press({960, 800});
+            world.Release();
+            EXPECT_EQ(log->Count("DoubleClick"), gap.doubleClicks)
+                << gap.frames << " frames from " << first << " s";
+            EXPECT_EQ(log->Count("DoubleClickMissed"), 2 - gap.doubleClicks);
+            world.Frames(20);
+        }
+    });
+}
+
+TEST_F(ClickDetectorTest, AStrokeOfThreeTenthsOfASecondIsNeverASwipeWhateverTheStartTime) {
+    const struct {
+        int frames;
+        long swipes;
+    } strokes[] = {{17, 1}, {18, 0}};
+    FromEveryStartTime(world, [this, &strokes] {
+        for (const auto& stroke : strokes) {
+            log->events.clear();
+            const double first = NextFrameTime();
+            DragLeftByTheThreshold(stroke.frames);
+            EXPECT_EQ(log->Count("SwipeLeft"), stroke.swipes)
+                << stroke.frames << " frames from " << first << " s";
+        }
+    });
+}
+
 TEST_F(ClickDetectorTest, SwipeNeedsTheThresholdWithinThreeTenthsOfASecond) {
-    const float threshold = world.detector().swipeThreshold;
     const struct {
         int frames;
         long swipes;
     } cases[] = {{6, 1}, {21, 0}}; // 0.1 s and 0.35 s of movement
     for (const auto& c : cases) {
         log->events.clear();
-        world.Press({1000, 500});
-        for (int f = 1; f <= c.frames; ++f) {
-            world.MoveTo({1000 - threshold * static_cast<float>(f) / c.frames, 500});
-        }
-        world.Release();
+        DragLeftByTheThreshold(c.frames);
         EXPECT_EQ(log->Count("SwipeLeft"), c.swipes) << c.frames;
         EXPECT_EQ(log->Count("SwipeLeftWithoutLockPermission"), c.swipes) << c.frames;
         EXPECT_EQ(log->Count("SwipeRight"), 0);
