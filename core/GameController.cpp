@@ -1,12 +1,9 @@
 #include "core/GameController.h"
 
-#include "core/CharacterRepository.h"
-#include "core/GameGlobalProperties.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
 #include "core/Persistent.h"
 #include "core/SaveGameIcon.h"
 #include "core/SaveGameRecord.h"
+#include "core/base/GameGlobalProperties.h"
 #include "input/TapEffect.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
@@ -15,7 +12,10 @@
 #include "inventory/ItemSlot.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "presentation/CharacterRepository.h"
 #include "presentation/GlobalAcidMachineTimer.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
 
 #include <algorithm>
 

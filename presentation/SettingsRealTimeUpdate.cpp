@@ -1,7 +1,7 @@
 #include "presentation/SettingsRealTimeUpdate.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/postfx.h"
 #include "presentation/AudioManager.h"
@@ -63,7 +63,7 @@ void SettingsRealTimeUpdate::UpdateSettings() {
 }
 
 void SettingsRealTimeUpdate::ReadSliders() {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     const std::string language = controller != nullptr ? controller->Language : "";
     if (language == "EN") {
         ReadSlider(sfx_en, new_float_sfx);

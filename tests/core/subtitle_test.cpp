@@ -1,8 +1,8 @@
-#include "core/CharacterRepository.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "presentation/CharacterRepository.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
