@@ -3,6 +3,7 @@
 #include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
 #include "input/ClickDetector.h"
+#include "presentation/SubtitleSequencer.h"
 #include "save/RoomSetting.h"
 #include "save/SaveGame.h"
 
@@ -29,15 +30,6 @@ public:
     // Raised after the auto-save has been written, with its path.
     platform::Event<const std::string&> GameSaved;
 
-    // Whether HideSubTitle may hide the sequence being shown; set by each ShowSubTitle.
-    static inline bool canBeSkipped = true;
-    std::vector<Dialog> dialogs;
-    // The line to show next; -1 when stopped.
-    int currentSubTitleindex = -1;
-    // Start the line routine at the end of this frame.
-    bool showSubtitle = false;
-    // End the current line at the end of this frame.
-    bool subtitleSkipped = false;
     // Raised when a sequence of subtitles has run out.
     platform::Event<> OnAllSubtitlesEnded;
     // Raised when a line becomes visible, with the text shown in the current language.
@@ -77,13 +69,15 @@ public:
 
     void ShowSubTitle(bool canSkip, std::vector<Dialog> subs) override;
     // Whether the subtitle box is shown.
-    bool IsDialogBoxOpen() const;
+    bool IsDialogBoxOpen() const { return subtitles_.IsBoxOpen(); }
     // Ends the current line at the end of this frame; the next starts at the end of the next one.
-    void SkipCurrentSubtitle() { subtitleSkipped = true; }
+    void SkipCurrentSubtitle() { subtitles_.Skip(); }
     // Hides the box and stops the sequence, unless it cannot be skipped.
-    void HideSubTitle();
+    void HideSubTitle() { subtitles_.Hide(); }
     // Hides the box and stops the sequence, skippable or not.
-    void StopAllSubtitles();
+    void StopAllSubtitles() { subtitles_.StopAll(); }
+    // The subtitle sequencer behind the operations above, with its state.
+    const SubtitleSequencer& Subtitles() const { return subtitles_; }
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -99,14 +93,9 @@ protected:
     }
 
 private:
-    platform::Routine ShowSubtitleLine();
-    void ShowLine(const Dialog& line);
-    void ShowPortrait(const Dialog& line) const;
-    void CloseDialogBox();
     void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData,
                                          platform::Vec2 worldClickPosition);
     void GameInitialization();
-    void LoadSettingsIntoSliders();
     platform::GameObject* CanvasChild(std::string_view name) const;
     bool KeypadShown() const;
     // An empty or blank file name switches saving and loading off.
@@ -114,8 +103,12 @@ private:
     std::string SaveFilePath() const;
 
     std::vector<std::shared_ptr<RoomSetting>> _roomSettings;
-    platform::Weak<platform::GameObject> subtitleContainer;
-    platform::RoutineHandle subtitleRoutine_;
+    SubtitleSequencer subtitles_{
+        *this,
+        [this](const Dialog& line, const std::string& shown) { OnSubtitleShown(line, shown); },
+        [this] {
+            AllSubtitlesEnded();
+        }};
     platform::Subscription beforeScreenClicked_;
     platform::Subscription gameObjectClicked_;
 };
