@@ -12,7 +12,11 @@
 #include "platform/skeleton.h"
 #include "platform/ui.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -27,11 +31,26 @@ std::filesystem::path ChosenDataDir(const HostOptions& options) {
     }
 }
 
+// Whether a file can be created in the directory: creates and removes a probe.
+std::error_code ProbeWriting(const std::filesystem::path& dir) {
+    const std::filesystem::path probe = dir / (".write-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return {errno, std::generic_category()};
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
 void CreateDataDir(const std::filesystem::path& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (!error && !std::filesystem::is_directory(dir, error)) {
         error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (!error) {
+        error = ProbeWriting(dir);
     }
     if (error) {
         throw StartupError("tarrowden: cannot use the data directory \"" + dir.string() +

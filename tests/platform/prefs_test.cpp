@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -329,9 +329,13 @@ TEST(PreferenceStore, NeverReadsNorReplacesAFifoOrALinkToADevice) {
         bool (*still)(const fs::path&);
     } cases[] = {
         {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); },
-         [](const fs::path& file) { return fs::is_fifo(file); }},
+         [](const fs::path& file) {
+             return fs::is_fifo(file);
+         }},
         {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-         [](const fs::path& file) { return fs::read_symlink(file) == "/dev/zero"; }},
+         [](const fs::path& file) {
+             return fs::read_symlink(file) == "/dev/zero";
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -435,8 +435,8 @@ TEST(Storage, ReadsRefuseWhatIsNotASmallRegularFileWithoutBlocking) {
         const fs::path host = root / c.file;
         const std::string game = "/storage/emulated/0/" + c.file;
         const auto limit = c.limit;
-        const auto byPath = OutcomeWithin(std::chrono::seconds(5),
-                                          [=] { platform::ReadWholeFile(host, limit); });
+        const auto byPath =
+            OutcomeWithin(std::chrono::seconds(5), [=] { platform::ReadWholeFile(host, limit); });
         ASSERT_TRUE(byPath.has_value()) << "the read blocked";
         EXPECT_NE(byPath->find(c.why), std::string::npos) << *byPath;
         const auto byGamePath =
