@@ -22,8 +22,8 @@ class GameController;
 class HeadlessHost {
 public:
     // Creates the data directory if missing, checks that a file can be created in it, and opens
-    // the trace file; throws StartupError when either is unusable. `out` receives the trace (with --trace) and the summary line, `err`
-    // every failure.
+    // the trace file; throws StartupError when either is unusable. `out` receives the trace (with
+    // --trace) and the summary line, `err` every failure.
     HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err);
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
