@@ -49,8 +49,9 @@ public:
     // Forgets every key.
     void DeleteAll();
     // Writes the file atomically (creating its folder) if anything changed since the last save and
-    // the file is not one left alone; called at the end of every frame and on shutdown. A failure is logged once until a save
-    // succeeds again, and the store stays dirty so the next call retries.
+    // the file is not one left alone; called at the end of every frame and on shutdown. A failure
+    // is logged once until a save succeeds again, and the store stays dirty so the next call
+    // retries.
     void Save();
     // Whether there are changes not yet saved.
     bool dirty() const { return dirty_; }
