@@ -134,6 +134,15 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
     storyLines_.push_back(audio.started.Subscribe(sound("start")));
     storyLines_.push_back(audio.stopped.Subscribe(sound("stop")));
     storyLines_.push_back(audio.ended.Subscribe(sound("end")));
+    auto video = [this](const char* what) {
+        return [this, what](const platform::VideoPlayer&, const platform::VideoClip& clip) {
+            trace_->Add("video", std::string(what) + " " + clip.name);
+        };
+    };
+    platform::VideoSystem& videos = engine_->video();
+    storyLines_.push_back(videos.started.Subscribe(video("start")));
+    storyLines_.push_back(videos.stopped.Subscribe(video("stop")));
+    storyLines_.push_back(videos.ended.Subscribe(video("end")));
     storyLines_.push_back(controller.GameSaved.Subscribe(
         [this](const std::string& path) { trace_->Add("save", path); }));
     storyLines_.push_back(controller.SubtitleShown.Subscribe(

@@ -35,8 +35,8 @@ public:
 
 private:
     void StartGame();
-    // Traces every sound started, stopped or ended, every save written and every subtitle line
-    // as it shows.
+    // Traces every sound and video started, stopped or ended, every save written and every
+    // subtitle line as it shows.
     void TraceTheStory(GameController& controller);
     void PlayScript(const Script& script);
     void Execute(const ScriptCommand& command);
