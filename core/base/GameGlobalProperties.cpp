@@ -2,6 +2,16 @@
 
 #include "core/base/ComponentLookup.h"
 
+namespace {
+constexpr platform::Vec3 kButtonScale{0.7f, 0.7f, 0.7f};
+
+void SetScale(platform::GameObject* object, platform::Vec3 scale) {
+    if (object != nullptr) {
+        object->transform().localScale = scale;
+    }
+}
+} // namespace
+
 std::string GameGlobalProperties::Episode1_SaveGamePath() {
     return std::string(Episode1_SaveGameFolder) + "/" + Episode1_SaveGameFileNameWithExtension;
 }
@@ -11,13 +21,18 @@ platform::GameObject* GameGlobalProperties::PuzzleHelpButton() {
 }
 
 void GameGlobalProperties::ShowPuzzleButton() {
-    if (platform::GameObject* button = PuzzleHelpButton()) {
-        button->transform().localScale = {0.7f, 0.7f, 0.7f};
-    }
+    SetScale(PuzzleHelpButton(), kButtonScale);
 }
 
 void GameGlobalProperties::HidePuzzleButton() {
-    if (platform::GameObject* button = PuzzleHelpButton()) {
-        button->transform().localScale = platform::Vec3::Zero();
-    }
+    SetScale(PuzzleHelpButton(), platform::Vec3::Zero());
+}
+
+void GameGlobalProperties::ShowSettingsButton() {
+    SetScale(component_lookup::ControllerChild("Canvas/SettingsButtonContainer"), kButtonScale);
+}
+
+void GameGlobalProperties::HideSettingsButton() {
+    SetScale(component_lookup::ControllerChild("Canvas/SettingsButtonContainer"),
+             platform::Vec3::Zero());
 }

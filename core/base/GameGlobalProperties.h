@@ -28,6 +28,10 @@ public:
     static platform::GameObject* PuzzleHelpButton();
     static void ShowPuzzleButton();
     static void HidePuzzleButton();
+    // Shows / hides the in-game menu button "SettingsButtonContainer" under the controller's
+    // "Canvas".
+    static void ShowSettingsButton();
+    static void HideSettingsButton();
     // Switch the brightness on the picture on / off, on the first SettingsRealTimeUpdate found.
     static void EnablePPE();
     static void DisablePPE();

@@ -1,4 +1,5 @@
 #include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/UiLayout.h"
 #include "core/GameController.h"
 #include "core/Persistent.h"
 #include "core/SaveGameAnimation.h"
@@ -33,14 +34,6 @@ using platform::Scene;
 using platform::Vec3;
 
 namespace {
-
-// The in-game UI is laid out for a 1920 x 1080 screen.
-GameObject& Element(Scene& scene, const char* name, GameObject& parent, Rect rect) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    object.layer = 5;
-    object.AddComponent<platform::UIImage>().rect = rect;
-    return object;
-}
 
 struct SliderSet {
     platform::UISlider* sfx;
@@ -273,10 +266,7 @@ void AddAudio(Scene& scene, GameObject& controller) {
 }
 
 GameObject& AddCanvas(Scene& scene, GameObject& controller) {
-    GameObject& canvas = scene.CreateObject("Canvas", &controller);
-    canvas.layer = 5;
-    canvas.AddComponent<platform::UICanvas>();
-    canvas.AddComponent<platform::UIHitTester>();
+    GameObject& canvas = AddUiCanvas(scene, "Canvas", &controller);
     canvas.AddComponent<platform::EventSystem>();
     Element(scene, "SettingsButtonContainer", canvas, {40, 940, 100, 100});
     Element(scene, "PuzzleHelpButton", canvas, {160, 940, 100, 100});
