@@ -1,8 +1,8 @@
 #include "core/E1_GameOver.h"
 
 #include "core/GameController.h"
-#include "core/GameGlobalProperties.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/PuzzleHelp.h"

@@ -209,6 +209,19 @@ void GameController::ResetGameSettings() {
     SafeKeypadButton::ResetKeyPad();
 }
 
+void GameController::RemoveAllItems() {
+    if (ItemSlot* usingSlot = GlobalProperties::UsingSlot()) {
+        usingSlot->RemoveItem();
+    }
+    if (InventoryManager* inventory = GlobalProperties::Inventory()) {
+        inventory->RemoveAllItem();
+    }
+}
+
+void GameController::PlayerGameOver() {
+    // PLAYER-PENDING: Player lands with the room-1 work.
+}
+
 void GameController::ShowSubTitle(bool canSkip, std::vector<Dialog> subs) {
     subtitles_.Show(canSkip, std::move(subs));
 }

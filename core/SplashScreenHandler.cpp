@@ -1,7 +1,7 @@
 #include "core/SplashScreenHandler.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 
 void SplashScreenHandler::OnFirstFrame() {
     const GameController* controller = GlobalProperties::GameController();

@@ -1,5 +1,5 @@
-#include "core/GameGlobalProperties.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "core/Teaser_Manager.h"
 #include "platform/text.h"
 #include "platform/ui.h"

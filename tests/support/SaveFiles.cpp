@@ -1,8 +1,8 @@
 #include "support/SaveFiles.h"
 
-#include "core/GameGlobalProperties.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveGame.h"
+#include "core/base/GameGlobalProperties.h"
+#include "save/NrbfWriter.h"
+#include "save/SaveGame.h"
 #include "platform/engine.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "content/episode1/scenes/SceneControllers.h"
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "content/episode1/scenes/UiLayout.h"
-#include "core/Credits_Animation.h"
+#include "presentation/Credits_Animation.h"
 #include "core/Credits_Setting.h"
-#include "core/End_Credits.h"
+#include "presentation/End_Credits.h"
 #include "platform/text.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "core/Credits_Animation.h"
+#include "presentation/Credits_Animation.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 
 namespace {
 void SetActive(const platform::Weak<platform::GameObject>& object, bool active) {
@@ -12,7 +12,7 @@ void SetActive(const platform::Weak<platform::GameObject>& object, bool active) 
 } // namespace
 
 void Credits_Animation::OnFirstFrame() {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     if (controller == nullptr || (controller->Language != "EN" && controller->Language != "FA")) {
         return;
     }

@@ -1,6 +1,6 @@
-#include "core/End_Credits.h"
+#include "presentation/End_Credits.h"
 
-#include "core/CreditsInGame.h"
+#include "presentation/CreditsInGame.h"
 
 void End_Credits::EndCredits() {
     CreditsInGame::HideCredits();

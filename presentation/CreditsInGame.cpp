@@ -1,9 +1,9 @@
-#include "core/CreditsInGame.h"
+#include "presentation/CreditsInGame.h"
 
-#include "core/Credits_Animation.h"
-#include "core/GameController.h"
-#include "core/GameGlobalProperties.h"
-#include "core/GlobalProperties.h"
+#include "presentation/Credits_Animation.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/postfx.h"
 #include "platform/render.h"
@@ -29,7 +29,7 @@ void CreditsInGame::RestartCredits() {
     const platform::GameObject* roll = creditsObject.get();
     Reset(roll);
     const auto* parts = roll != nullptr ? roll->GetComponent<Credits_Animation>() : nullptr;
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     if (parts == nullptr || controller == nullptr) {
         return;
     }
