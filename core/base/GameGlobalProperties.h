@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/event.h"
 #include "platform/object.h"
 
 #include <string>
@@ -32,6 +33,11 @@ public:
     // "Canvas".
     static void ShowSettingsButton();
     static void HideSettingsButton();
+    // Chooses the hint for the puzzles' state and the current room and stores it in both
+    // languages; leaves it as it is while the safe is closed and the room-5 gate open.
+    static void UpdateHelp();
+    // Raised by UpdateHelp with the hint it chose (English, Persian as shown).
+    static platform::Event<const std::string&, const std::string&>& HintChosen();
     // Switch the brightness on the picture on / off, on the first SettingsRealTimeUpdate found.
     static void EnablePPE();
     static void DisablePPE();

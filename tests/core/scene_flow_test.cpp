@@ -1,5 +1,6 @@
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
+#include "core/Credits_Setting.h"
 #include "core/Teaser_Manager.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -110,8 +111,9 @@ TEST_F(SceneFlowTest, CreditsShowOnlyTheLanguagesParts) {
         world.controller().Language = language;
         Go("E1_Credits");
         const bool english = std::string(language) == "EN";
-        EXPECT_EQ(platform::Scenes().Find("Image_EN") != nullptr, english);
-        EXPECT_EQ(platform::Scenes().Find("Logo_FA") != nullptr, !english);
+        const auto* roll = platform::Scenes().FindObjectOfType<Credits_Setting>();
+        EXPECT_EQ(roll->enLogo->activeSelf(), english);
+        EXPECT_EQ(roll->faLogo->activeSelf(), !english);
     }
 }
 
@@ -123,8 +125,7 @@ TEST_F(SceneFlowTest, TheTeaserIgnoresTapsUntilFadedInThenFadesOutToTheMenu) {
     EXPECT_EQ(ActiveScene(), "E1_Episode2Teaser");
     EXPECT_TRUE(platform::Scenes().FindObjectOfType<Teaser_Manager>()->isFadedIn);
     TapUi(world, "ContinueButton");
-    world.RunSeconds(0.9);
     EXPECT_EQ(ActiveScene(), "E1_Episode2Teaser");
-    world.RunSeconds(0.3);
+    world.RunSeconds(1);
     EXPECT_EQ(ActiveScene(), "E1_Menu");
 }
