@@ -10,6 +10,8 @@
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
+#include "navigation/NavAgent.h"
+#include "navigation/Player.h"
 #include "platform/engine.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/SettingsPreferences.h"
@@ -219,7 +221,10 @@ void GameController::RemoveAllItems() {
 }
 
 void GameController::PlayerGameOver() {
-    // PLAYER-PENDING: Player lands with the room-1 work.
+    const NavAgent* agent = GlobalProperties::Agent();
+    if (auto* player = agent != nullptr ? agent->gameObject().GetComponent<Player>() : nullptr) {
+        player->GameOver();
+    }
 }
 
 void GameController::ShowSubTitle(bool canSkip, std::vector<Dialog> subs) {

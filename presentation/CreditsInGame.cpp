@@ -1,12 +1,12 @@
 #include "presentation/CreditsInGame.h"
 
-#include "presentation/Credits_Animation.h"
 #include "core/base/GameControllerBase.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/postfx.h"
 #include "platform/render.h"
+#include "presentation/Credits_Animation.h"
 
 namespace {
 void SetScale(const platform::Weak<platform::GameObject>& object, platform::Vec3 scale) {

@@ -9,7 +9,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/PuzzleHelp.h"
 #include "presentation/SetMenuItems.h"
-#include "presentation/SettingsRealTimeUpdate.h"
+#include "presentation/SettingsPreferences.h"
 
 namespace {
 constexpr platform::Vec3 kButtonScale{0.7f, 0.7f, 0.7f};
@@ -105,9 +105,9 @@ void MenuEventHandler::SaveSettingsEvent(platform::GameObject* settingsSubMenu) 
 }
 
 void MenuEventHandler::CopyIntoInGameSliders() const {
-    if (const platform::GameObject* panel =
+    if (platform::GameObject* panel =
             component_lookup::ControllerChild("Canvas/MenuManager/Menus/SettingsSubMenu")) {
-        ShowStoredSettings(*panel);
+        SettingsPreferences::LoadIntoSliders(*panel);
     }
 }
 

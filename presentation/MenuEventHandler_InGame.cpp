@@ -38,9 +38,9 @@ void MenuEventHandler_InGame::CreditEvent() {
 
 void MenuEventHandler_InGame::TextVisibility(bool state) {
     if (const SetMenuItems* items = Items()) {
-        SetPersianTextsVisible(
-            {items->NewGame.get(), items->Resume.get(), items->Credits.get(), items->Settings.get()},
-            state);
+        SetPersianTextsVisible({items->NewGame.get(), items->Resume.get(), items->Credits.get(),
+                                items->Settings.get()},
+                               state);
     }
 }
 

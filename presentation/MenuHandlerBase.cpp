@@ -10,6 +10,7 @@
 #include "presentation/PuzzleHelp.h"
 #include "presentation/ReverseTimer.h"
 #include "presentation/SetMenuItems.h"
+#include "presentation/SettingsPreferences.h"
 #include "presentation/SettingsRealTimeUpdate.h"
 
 #include <exception>
@@ -208,9 +209,9 @@ void MenuHandlerBase::SaveSettingsEvent(platform::GameObject* settingsSubMenu) {
                                : nullptr;
     if (settings != nullptr) {
         platform::PreferenceStore& prefs = platform::Prefs();
-        prefs.SetFloat("settings_SFX", settings->new_float_sfx);
-        prefs.SetFloat("settings_Music", settings->new_float_music);
-        prefs.SetFloat("settings_Brightness", settings->new_float_brightness);
+        prefs.SetFloat(SettingsPreferences::kSfxKey, settings->new_float_sfx);
+        prefs.SetFloat(SettingsPreferences::kMusicKey, settings->new_float_music);
+        prefs.SetFloat(SettingsPreferences::kBrightnessKey, settings->new_float_brightness);
     }
     SetContainerChildScale("SettingsSubMenu", Vec3::Zero());
 }

@@ -50,8 +50,8 @@ void SetMenuItems::ShapeQuestion() const {
 
 std::vector<platform::UIText*> SetMenuItems::ItemTexts() const {
     std::vector<platform::UIText*> texts;
-    for (const auto* text : {&NewGame, &Resume, &Settings, &Credits, &Quit, &NewGame_EN,
-                             &Resume_EN, &Settings_EN, &Credits_EN, &Quit_EN}) {
+    for (const auto* text : {&NewGame, &Resume, &Settings, &Credits, &Quit, &NewGame_EN, &Resume_EN,
+                             &Settings_EN, &Credits_EN, &Quit_EN}) {
         if (platform::UIText* element = text->get()) {
             texts.push_back(element);
         }

@@ -103,24 +103,3 @@ void SettingsRealTimeUpdate::ApplyBrightness() const {
     grading.postExposure = new_float_brightness * kExposureStops;
     stack->profile->colorGrading = grading;
 }
-
-void ShowStoredSettings(const platform::GameObject& settingsPanel) {
-    const platform::PreferenceStore& prefs = platform::Prefs();
-    const struct {
-        const char* slider;
-        const char* key;
-    } bindings[] = {{"FXSlider", "settings_SFX"},
-                    {"FXSlider_FA", "settings_SFX"},
-                    {"MusicSlider", "settings_Music"},
-                    {"MusicSlider_FA", "settings_Music"},
-                    {"BrightnessSlider", "settings_Brightness"},
-                    {"BrightnessSlider_FA", "settings_Brightness"}};
-    for (const auto& binding : bindings) {
-        const platform::Transform* found = settingsPanel.transform().FindDeep(binding.slider);
-        if (auto* slider = found != nullptr
-                               ? found->gameObject().GetComponent<platform::UISlider>()
-                               : nullptr) {
-            slider->SetValue(prefs.GetFloat(binding.key));
-        }
-    }
-}

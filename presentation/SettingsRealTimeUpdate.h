@@ -35,7 +35,3 @@ private:
     void ApplyVolumes() const;
     void ApplyBrightness() const;
 };
-
-// Puts the three stored settings into the sliders "FXSlider", "MusicSlider", "BrightnessSlider"
-// and their "_FA" twins found below the panel.
-void ShowStoredSettings(const platform::GameObject& settingsPanel);

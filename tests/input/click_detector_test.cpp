@@ -57,8 +57,10 @@ struct ClickDetectorTest : ::testing::Test {
         world.EnterRoom("TestRoom");
         // The menu button shows, as in any room, but opens nothing: presses only meet the UI.
         GameGlobalProperties::ShowSettingsButton();
-        platform::Scenes().Find("SettingsButton")->GetComponent<platform::UIButton>()->interactable =
-            false;
+        platform::Scenes()
+            .Find("SettingsButton")
+            ->GetComponent<platform::UIButton>()
+            ->interactable = false;
         world.RunSeconds(1); // well past the double-click window of the start
         log = std::make_unique<EventLog>(world.detector());
     }

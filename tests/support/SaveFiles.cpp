@@ -1,9 +1,9 @@
 #include "support/SaveFiles.h"
 
 #include "core/base/GameGlobalProperties.h"
+#include "platform/engine.h"
 #include "save/NrbfWriter.h"
 #include "save/SaveGame.h"
-#include "platform/engine.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,10 +5,10 @@
 #include "content/episode1/scenes/SceneControllers.h"
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "content/episode1/scenes/UiLayout.h"
-#include "presentation/Credits_Animation.h"
 #include "core/Credits_Setting.h"
-#include "presentation/End_Credits.h"
 #include "platform/text.h"
+#include "presentation/Credits_Animation.h"
+#include "presentation/End_Credits.h"
 
 namespace {
 constexpr float kRollSeconds = 40;

@@ -12,7 +12,8 @@ void BuildMainMenu(platform::Scene& scene) {
     AddMainCamera(scene);
     AddSceneLoader(scene);
     platform::GameObject& canvas = AddUiCanvas(scene);
-    Element(scene, "Background", canvas, {0, 0, 1920, 1080}).GetComponent<platform::UIImage>()
+    Element(scene, "Background", canvas, {0, 0, 1920, 1080})
+        .GetComponent<platform::UIImage>()
         ->sprite = "MenuBackground";
     Label(scene, "Title", canvas, {560, 860, 800, 140}, "Tarrowden");
     platform::GameObject& container = scene.CreateObject("MenuContainer", &canvas);

@@ -37,9 +37,13 @@ struct ItemSet {
 // Persian labels are left empty: SetMenuItems gives them their shaped text.
 template <class Handler>
 ItemSet AddItems(Scene& scene, GameObject& items, Handler& handler, const char* suffix,
-                          bool english) {
-    auto label = [english](const char* text) { return english ? std::string(text) : ""; };
-    auto name = [suffix](const char* item) { return std::string(item) + suffix; };
+                 bool english) {
+    auto label = [english](const char* text) {
+        return english ? std::string(text) : "";
+    };
+    auto name = [suffix](const char* item) {
+        return std::string(item) + suffix;
+    };
     GameObject& newGame = Button(
         scene, name("NewGame").c_str(), items, ItemRect(0),
         [&handler] { handler.ShowNewGameQuestion(); }, label("New Game"));
@@ -55,8 +59,8 @@ ItemSet AddItems(Scene& scene, GameObject& items, Handler& handler, const char* 
     GameObject& quit = Button(
         scene, name("Quit").c_str(), items, ItemRect(4), [&handler] { handler.QuitGame(); },
         label("Quit"));
-    return {&resume,        LabelOf(newGame), LabelOf(resume), LabelOf(settings),
-            LabelOf(credits), LabelOf(quit)};
+    return {&resume,           LabelOf(newGame), LabelOf(resume),
+            LabelOf(settings), LabelOf(credits), LabelOf(quit)};
 }
 
 struct PanelTexts {
@@ -69,8 +73,8 @@ struct PanelTexts {
 
 platform::UISlider& AddSlider(Scene& scene, GameObject& panel, std::string name, float max,
                               float y) {
-    auto& slider = Element(scene, name.c_str(), panel, {660, y, 600, 40})
-                       .AddComponent<platform::UISlider>();
+    auto& slider =
+        Element(scene, name.c_str(), panel, {660, y, 600, 40}).AddComponent<platform::UISlider>();
     slider.maxValue = max;
     return slider;
 }
@@ -80,15 +84,17 @@ template <class Handler>
 PanelTexts AddPanel(Scene& scene, GameObject& settings, Handler& handler, const char* suffix,
                     bool english, SettingsRealTimeUpdate& update) {
     const std::string s = suffix;
-    GameObject& panel = scene.CreateObject("SubMenu" + std::string(english ? "_EN" : "_FA"),
-                                           &settings);
+    GameObject& panel =
+        scene.CreateObject("SubMenu" + std::string(english ? "_EN" : "_FA"), &settings);
     auto& sfx = AddSlider(scene, panel, "FXSlider" + s, 100, 600);
     auto& music = AddSlider(scene, panel, "MusicSlider" + s, 100, 500);
     auto& brightness = AddSlider(scene, panel, "BrightnessSlider" + s, 1, 400);
     (english ? update.sfx_en : update.sfx_fa) = &sfx;
     (english ? update.music_en : update.music_fa) = &music;
     (english ? update.brightness_en : update.brightness_fa) = &brightness;
-    auto text = [english](const char* t) { return english ? std::string(t) : ""; };
+    auto text = [english](const char* t) {
+        return english ? std::string(t) : "";
+    };
     GameObject& save = Button(
         scene, ("Save" + s).c_str(), panel, {660, 220, 280, 100},
         [&handler, &settings] { handler.SaveSettingsEvent(&settings); }, text("Save"));

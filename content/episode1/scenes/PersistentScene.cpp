@@ -1,5 +1,5 @@
-#include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/Credits.h"
+#include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/Menus.h"
 #include "content/episode1/scenes/UiLayout.h"
 #include "core/GameController.h"
@@ -19,21 +19,21 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"
-#include "presentation/CharacterRepository.h"
 #include "presentation/CameraFade.h"
+#include "presentation/CharacterRepository.h"
 #include "presentation/CreditsInGame.h"
 #include "presentation/Credits_Animation.h"
 #include "presentation/DesolveScreen.h"
+#include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/Helper.h"
 #include "presentation/InGameMenuHandler.h"
 #include "presentation/MenuEventHandler_InGame.h"
 #include "presentation/PuzzleHelp.h"
 #include "presentation/PuzzleHelpAnimator.h"
-#include "presentation/SetMenuItems.h"
-#include "presentation/ShowMenus_InGame.h"
-#include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
+#include "presentation/SetMenuItems.h"
 #include "presentation/SettingsRealTimeUpdate.h"
+#include "presentation/ShowMenus_InGame.h"
 
 #include <initializer_list>
 #include <memory>
@@ -65,9 +65,8 @@ void AddInGameMenu(Scene& scene, GameObject& canvas, GameObject& menuButton) {
 
     auto& opener = menuButton.AddComponent<InGameMenuHandler>();
     opener.settingButton = &menuButton;
-    Button(scene, "SettingsButton", menuButton, {40, 940, 100, 100}, [&opener] {
-        opener.ShowMenus();
-    });
+    Button(scene, "SettingsButton", menuButton, {40, 940, 100, 100},
+           [&opener] { opener.ShowMenus(); });
 }
 
 // The credits the in-game menu plays over everything; they run in unscaled time, as the game
