@@ -322,9 +322,8 @@ GameObject& AddCanvas(Scene& scene, GameObject& controller) {
     GameObject& menuButton = Element(scene, "SettingsButtonContainer", canvas, {40, 940, 100, 100});
     GameObject& helpButton = Element(scene, "PuzzleHelpButton", canvas, {160, 940, 100, 100});
     auto& helper = helpButton.AddComponent<Helper>();
-    helpButton.GetComponent<platform::UIImage>()->Keep(
-        helpButton.AddComponent<platform::UIButton>().onClick.Subscribe(
-            [&helper] { helper.ShowHelp(); }));
+    helper.Listen(helpButton.AddComponent<platform::UIButton>().onClick,
+                  [&helper] { helper.ShowHelp(); });
     AddInventory(scene, canvas);
     AddCountdown(scene, canvas);
     AddInGameMenu(scene, canvas, menuButton);
