@@ -2,7 +2,7 @@
 
 #include "content/episode1/Room1Setting.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
@@ -38,8 +38,9 @@ void BackPack::OnFirstFrame() {
 }
 
 void BackPack::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {
-    isSaid = std::any_of(clickData.begin(), clickData.end(),
-                         [this](const ClickData& click) { return click.itemObject == &gameObject(); });
+    isSaid = std::any_of(clickData.begin(), clickData.end(), [this](const ClickData& click) {
+        return click.itemObject == &gameObject();
+    });
 }
 
 void BackPack::OnPressed() {
@@ -47,7 +48,8 @@ void BackPack::OnPressed() {
         return;
     }
     isSaid = true;
-    if (const Room1Setting* room = Room1Setting::Find(); room != nullptr && room->cutScenestate == 1) {
+    if (const Room1Setting* room = Room1Setting::Find();
+        room != nullptr && room->cutScenestate == 1) {
         GlobalProperties::SetAllowPickup(true);
     }
 }
@@ -65,7 +67,8 @@ void BackPack::HoldCharacterBack() {
     }
     const platform::Vec3 bag = transform().position();
     const platform::Vec3 character = agent->transform().position();
-    const float stepLength = static_cast<float>(platform::GameTime().deltaTime()) * agent->walkSpeed;
+    const float stepLength =
+        static_cast<float>(platform::GameTime().deltaTime()) * agent->walkSpeed;
     const Vec2 next = MoveTowards(character.xy(), bag.xy(), stepLength);
     if (next.x >= bag.x + stopPosition.x) {
         return;
@@ -84,11 +87,10 @@ void BackPack::SayWhy() {
         return;
     }
     controller->ShowSubTitle(
-        true, {GameController::Dialog{0, platform::ShapeRtl("بهتره اين کيف رو بردارم!"),
-                                      "It's better to take this bag with me!", 2, "EL"},
-               GameController::Dialog{
-                   0, platform::ShapeRtl("اگه وسيله بدرد بخوری پيدا شد مي تونم توش نگهدارم!"),
-                   "If I find a useful thing I can carry it in this bag.", 4, "EL"}});
+        true, {Dialog{0, platform::ShapeRtl("بهتره اين کيف رو بردارم!"),
+                      "It's better to take this bag with me!", 2, "EL"},
+               Dialog{0, platform::ShapeRtl("اگه وسيله بدرد بخوری پيدا شد مي تونم توش نگهدارم!"),
+                      "If I find a useful thing I can carry it in this bag.", 4, "EL"}});
 }
 
 void BackPack::Pickup_OnPickedUp() {

@@ -3,8 +3,8 @@
 #include "content/episode1/IntroSteps.h"
 #include "content/episode1/NamedSound.h"
 #include "core/GameController.h"
-#include "core/GameGlobalProperties.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "navigation/CameraFollow.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -21,7 +21,8 @@ void E1_Intro_Director::OnFirstFrame() {
     }
     if (Camera1 != nullptr) {
         if (auto* follow = Camera1->gameObject().GetComponent<CameraFollow>()) {
-            Listen(follow->OnCameraHasMaxZoomSize, [this] { CameraFollow_OnCameraHasMaxZoomSize(); });
+            Listen(follow->OnCameraHasMaxZoomSize,
+                   [this] { CameraFollow_OnCameraHasMaxZoomSize(); });
         }
         if (auto* fade = Camera1->gameObject().GetComponent<CameraFade>()) {
             Listen(fade->OnFadedOut, [] { LoadRoomOne(); });

@@ -3,12 +3,12 @@
 #include "content/episode1/E1_Intro_Director.h"
 #include "content/episode1/IntroSteps.h"
 #include "content/episode1/NamedSound.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/render.h"
 #include "platform/text.h"
 #include "presentation/CameraFade.h"
 
-using Dialog = GameController::Dialog;
+using Dialog = Dialog;
 
 std::vector<Dialog> E1_Intro_Murderer::Conversation() {
     const struct {
@@ -19,7 +19,8 @@ std::vector<Dialog> E1_Intro_Murderer::Conversation() {
         const char* persian;
     } kLines[] = {
         {0, "MG", 4, "Why are you staring at the body like that?", "چرا اينطوري به جسدت خيره شدي؟"},
-        {1, "MG", 4, "Maybe there would be a way to return!", "شايد راهي باشه که بتوني بهش برگردي!"},
+        {1, "MG", 4, "Maybe there would be a way to return!",
+         "شايد راهي باشه که بتوني بهش برگردي!"},
         {2, "ELG", 3, "What do you mean? Who are you?", "منظورت چيه؟ تو کي هستي؟"},
         {3, "MG", 5, "Doesn't matter who I am! What I'm going to do matters!",
          "مهم نيست من کيم! کاري که قراره انجام بدم مهمه!"},
@@ -37,15 +38,16 @@ std::vector<Dialog> E1_Intro_Murderer::Conversation() {
     };
     std::vector<Dialog> lines;
     for (const auto& line : kLines) {
-        lines.push_back(
-            Dialog{line.index, platform::ShapeRtl(line.persian), line.english, line.seconds, line.speaker});
+        lines.push_back(Dialog{line.index, platform::ShapeRtl(line.persian), line.english,
+                               line.seconds, line.speaker});
     }
     return lines;
 }
 
 void E1_Intro_Murderer::OnFirstFrame() {
     platform::Camera* camera = platform::Camera::main();
-    if (auto* fade = camera != nullptr ? camera->gameObject().GetComponent<CameraFade>() : nullptr) {
+    if (auto* fade =
+            camera != nullptr ? camera->gameObject().GetComponent<CameraFade>() : nullptr) {
         Listen(fade->OnFadedOut, [] { LoadRoomOne(); });
     }
     if (GameController* controller = GlobalProperties::GameController()) {
@@ -76,7 +78,8 @@ void E1_Intro_Murderer::GameController_OnAllSubtitlesEnded() {
 void E1_Intro_Murderer::ElSaysWait() {
     SetTriggerOn(Ghost(), "SaysWait");
     if (GameController* controller = GlobalProperties::GameController()) {
-        controller->ShowSubTitle(false, {Dialog{0, platform::ShapeRtl("وايسا..."), "Wait...", 5, "ELG"}});
+        controller->ShowSubTitle(false,
+                                 {Dialog{0, platform::ShapeRtl("وايسا..."), "Wait...", 5, "ELG"}});
     }
 }
 

@@ -14,7 +14,7 @@ public:
     bool dialogStarted = false;
 
     // The conversation, its Persian lines shaped.
-    static std::vector<GameController::Dialog> Conversation();
+    static std::vector<Dialog> Conversation();
 
     // Reached the ghost: the conversation starts.
     void OnReachEL();

@@ -2,7 +2,7 @@
 
 #include "content/episode1/E1_R0_Player.h"
 #include "content/episode1/Room1Setting.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "input/ClickDetector.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/UsingSlot.h"
@@ -29,7 +29,8 @@ platform::Animator* E1_R0_Gameplay::PlayerAnimator() const {
 }
 
 void E1_R0_Gameplay::HideRopeSlot() const {
-    auto* skeleton = player != nullptr ? player->GetComponent<platform::SkeletonAnimation>() : nullptr;
+    auto* skeleton =
+        player != nullptr ? player->GetComponent<platform::SkeletonAnimation>() : nullptr;
     if (skeleton != nullptr) {
         SetSlotState(*skeleton, "Rope", false);
     }
@@ -65,8 +66,10 @@ void E1_R0_Gameplay::EnablePlayableCutScene() {
         return;
     }
     swipes_.clear();
-    swipes_.push_back(detector->SwipeLeftWithoutLockPermission.Subscribe([this] { SetSwingSpeed(1); }));
-    swipes_.push_back(detector->SwipeRightWithoutLockPermission.Subscribe([this] { SetSwingSpeed(1); }));
+    swipes_.push_back(
+        detector->SwipeLeftWithoutLockPermission.Subscribe([this] { SetSwingSpeed(1); }));
+    swipes_.push_back(
+        detector->SwipeRightWithoutLockPermission.Subscribe([this] { SetSwingSpeed(1); }));
     swipes_.push_back(detector->SwipeEnd.Subscribe([this] { SetSwingSpeed(0); }));
     swipes_.push_back(detector->ClickEndWithoutLockPermission.Subscribe(
         [this](platform::Vec2) { SetSwingSpeed(0); }));
@@ -94,8 +97,8 @@ void E1_R0_Gameplay::OnFrame() {
         const platform::Vec3 at = player->transform().position();
         const float t = std::clamp(static_cast<float>(platform::GameTime().deltaTime()) * fallSpeed,
                                    0.0f, 1.0f);
-        player->transform().SetPosition({at.x + (fallPosition.x - at.x) * t,
-                                         at.y + (fallPosition.y - at.y) * t, 0});
+        player->transform().SetPosition(
+            {at.x + (fallPosition.x - at.x) * t, at.y + (fallPosition.y - at.y) * t, 0});
     }
     if (animator->IsCurrentStateTagged(kSwitchToGameplay)) {
         SwitchAgent(true);

@@ -2,7 +2,7 @@
 
 #include "content/episode1/NamedSound.h"
 #include "content/episode1/Room1Setting.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "platform/engine.h"

@@ -2,7 +2,7 @@
 
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/UseItem.h"
 
 // Every press subscribes again; the handler only sets scales, so repeated calls are harmless.

@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R1_KeypadContainer.h"
 
 #include "content/episode1/RoomScript.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 
 void E1_R1_KeypadContainer::OnFirstFrame() {
     if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
@@ -11,7 +11,8 @@ void E1_R1_KeypadContainer::OnFirstFrame() {
     }
 }
 
-void E1_R1_KeypadContainer::ClickDetector_UIElementClicked(const ClickDetector::ClickList& clickData) {
+void E1_R1_KeypadContainer::ClickDetector_UIElementClicked(
+    const ClickDetector::ClickList& clickData) {
     if (!clickData.empty() && clickData.front().itemObject == &gameObject()) {
         RoomScript::SetShown(&gameObject(), false);
     }

@@ -1,6 +1,6 @@
 #include "content/episode1/NamedSound.h"
 
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "presentation/AudioManager.h"
 
 void PlayNamedSound(std::string_view soundName) {

@@ -3,8 +3,8 @@
 #include "content/episode1/BackPack.h"
 #include "content/episode1/E1_R0_Gameplay.h"
 #include "content/episode1/NamedSound.h"
-#include "core/GlobalProperties.h"
 #include "core/RoomAgentPosition.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseKeypad.h"
 #include "inventory/InventoryButton.h"
@@ -148,6 +148,5 @@ void Room1Setting::UseKeyPad_AccessGranted() {
 }
 
 E1_R0_Gameplay* Room1Setting::Gameplay() const {
-    return playableCutScene != nullptr ? playableCutScene->GetComponent<E1_R0_Gameplay>()
-                                       : nullptr;
+    return playableCutScene != nullptr ? playableCutScene->GetComponent<E1_R0_Gameplay>() : nullptr;
 }
