@@ -15,14 +15,8 @@ void E1_Intro_EL::Summon() {
 }
 
 bool E1_Intro_EL::ReceiveAnimationEvent(std::string_view functionName) {
-    if (functionName == "OnELLeftHerBody") {
-        OnELLeftHerBody();
-    } else if (functionName == "OnELSawHerBody") {
-        OnELSawHerBody();
-    } else if (functionName == "Summon") {
-        Summon();
-    } else {
-        return false;
-    }
-    return true;
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"OnELLeftHerBody", &E1_Intro_EL::OnELLeftHerBody},
+                                         {"OnELSawHerBody", &E1_Intro_EL::OnELSawHerBody},
+                                         {"Summon", &E1_Intro_EL::Summon}});
 }

@@ -92,16 +92,9 @@ void E1_Intro_Murderer::EnteredElsBody() {
 }
 
 bool E1_Intro_Murderer::ReceiveAnimationEvent(std::string_view functionName) {
-    if (functionName == "OnReachEL") {
-        OnReachEL();
-    } else if (functionName == "ElSaysWait") {
-        ElSaysWait();
-    } else if (functionName == "Summon") {
-        Summon();
-    } else if (functionName == "EnteredElsBody") {
-        EnteredElsBody();
-    } else {
-        return false;
-    }
-    return true;
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"OnReachEL", &E1_Intro_Murderer::OnReachEL},
+                                         {"ElSaysWait", &E1_Intro_Murderer::ElSaysWait},
+                                         {"Summon", &E1_Intro_Murderer::Summon},
+                                         {"EnteredElsBody", &E1_Intro_Murderer::EnteredElsBody}});
 }

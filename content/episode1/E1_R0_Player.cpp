@@ -49,20 +49,10 @@ void E1_R0_Player::FallingCollide() {
 }
 
 bool E1_R0_Player::ReceiveAnimationEvent(std::string_view functionName) {
-    using Handler = void (E1_R0_Player::*)();
-    static constexpr struct {
-        std::string_view name;
-        Handler handler;
-    } kEvents[] = {{"SwingPick_end", &E1_R0_Player::SwingPick_end},
-                   {"Swing_Start", &E1_R0_Player::Swing_Start},
-                   {"FootOnGround", &E1_R0_Player::FootOnGround},
-                   {"FallingCollide", &E1_R0_Player::FallingCollide},
-                   {"fallingend", &E1_R0_Player::fallingend}};
-    for (const auto& event : kEvents) {
-        if (event.name == functionName) {
-            (this->*event.handler)();
-            return true;
-        }
-    }
-    return false;
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"SwingPick_end", &E1_R0_Player::SwingPick_end},
+                                         {"Swing_Start", &E1_R0_Player::Swing_Start},
+                                         {"FootOnGround", &E1_R0_Player::FootOnGround},
+                                         {"FallingCollide", &E1_R0_Player::FallingCollide},
+                                         {"fallingend", &E1_R0_Player::fallingend}});
 }

@@ -1,6 +1,6 @@
 #include "support/Room1World.h"
 
-#include "content/episode1/scenes/DoorKeypadPanel.h"
+#include "content/episode1/scenes/KeypadPanel.h"
 #include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/PlayerAnimatorController.h"
 #include "core/GameController.h"

@@ -24,8 +24,7 @@ using platform::Scene;
 
 namespace {
 
-// A controller that rests in its first state and, on each trigger, plays the next state once.
-// The states follow one another in order; the last one loops.
+// A controller of those states; it rests in the first.
 std::shared_ptr<AnimatorController> Sequence(const char* name,
                                              std::initializer_list<AnimatorState> states) {
     auto controller = std::make_shared<AnimatorController>();
