@@ -31,16 +31,28 @@ Vec2 DoorKeypadKey(int digit) {
     return KeypadKey(digit, kDoorRow);
 }
 
-GameObject& AddDoorKeypadPanel(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("KeypadCanvas");
+GameObject& AddOverlayCanvas(Scene& scene, const char* name, int sortingOrder) {
+    GameObject& canvas = scene.CreateObject(name);
     canvas.layer = 5;
-    canvas.AddComponent<platform::UICanvas>().sortingOrder = 10;
+    canvas.AddComponent<platform::UICanvas>().sortingOrder = sortingOrder;
     canvas.AddComponent<platform::UIHitTester>();
-    GameObject& container = scene.CreateObject("KeypadContainer", &canvas);
-    container.layer = 5;
-    auto& background = container.AddComponent<platform::UIImage>();
-    background.rect = {0, 0, 1920, 1080};
+    return canvas;
+}
+
+platform::UIImage& AddOverlayImage(Scene& scene, const char* name, GameObject& parent,
+                                   platform::Rect rect) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    object.layer = 5;
+    auto& image = object.AddComponent<platform::UIImage>();
+    image.rect = rect;
+    return image;
+}
+
+GameObject& AddDoorKeypadPanel(Scene& scene) {
+    GameObject& canvas = AddOverlayCanvas(scene, "KeypadCanvas", 10);
+    auto& background = AddOverlayImage(scene, "KeypadContainer", canvas, {0, 0, 1920, 1080});
     background.color = {0, 0, 0, 0.5f};
+    GameObject& container = background.gameObject();
     container.AddComponent<E1_R1_KeypadContainer>();
     GameObject& keypad = AddKeypad(scene, container);
     AddKeypadKeys<KeypadButton>(scene, scene.CreateObject("Buttons", &keypad), kDoorRow);

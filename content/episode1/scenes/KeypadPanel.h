@@ -6,6 +6,12 @@
 
 #include <string>
 
+// A room's own UI canvas, drawn over the shared one at that sorting order.
+platform::GameObject& AddOverlayCanvas(platform::Scene& scene, const char* name, int sortingOrder);
+// A UI element of the canvas (layer "UI") with an image over the screen rectangle.
+platform::UIImage& AddOverlayImage(platform::Scene& scene, const char* name,
+                                   platform::GameObject& parent, platform::Rect rect);
+
 // The screen centre of a key of a keypad row at height `row`: digit 0 to 9, or -1 for
 // "Button DEL".
 platform::Vec2 KeypadKey(int digit, float row);

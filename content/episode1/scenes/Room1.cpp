@@ -215,22 +215,16 @@ void AddBoard(Scene& scene) {
     use.soundName = "FX_CrowbarCrank";
     // The close-up keeps input locked until its back button closes it.
     use.unlockInput = false;
-    GameObject& canvas = scene.CreateObject("BoardCanvas");
-    canvas.layer = 5;
-    canvas.AddComponent<platform::UICanvas>().sortingOrder = 5;
-    canvas.AddComponent<platform::UIHitTester>();
-    GameObject& closeUp = scene.CreateObject("BoardCloseUp", &canvas);
-    closeUp.layer = 5;
-    auto& picture = closeUp.AddComponent<platform::UIImage>();
-    picture.rect = {360, 140, 1200, 800};
+    GameObject& canvas = AddOverlayCanvas(scene, "BoardCanvas", 5);
+    auto& picture = AddOverlayImage(scene, "BoardCloseUp", canvas, {360, 140, 1200, 800});
     picture.sprite = "Board_CloseUp_BloodStains";
+    GameObject& closeUp = picture.gameObject();
     auto& code = scene.CreateObject("BloodCode", &closeUp).AddComponent<platform::UIText>();
     code.rect = {760, 440, 400, 200};
     code.text = "8261";
     code.raycastTarget = false;
-    GameObject& back = scene.CreateObject("BoardBackButton", &canvas);
-    back.layer = 5;
-    back.AddComponent<platform::UIImage>().rect = {1600, 900, 120, 120};
+    GameObject& back =
+        AddOverlayImage(scene, "BoardBackButton", canvas, {1600, 900, 120, 120}).gameObject();
     auto& press = back.AddComponent<platform::UIButton>();
     auto& component = board.AddComponent<E1_R1_Board>();
     component.boardObject = &closeUp;
