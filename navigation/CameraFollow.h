@@ -31,7 +31,7 @@ public:
     platform::Weak<platform::GameObject> target;
     // The zoom has reached maxSize; set once.
     bool isInPlace = false;
-    platform::Event<> OnCameraHasMaxZoomSize;
+    platform::Event<CameraFollow> OnCameraHasMaxZoomSize;
 
     // How much larger than on a 16:9 screen the sizes are on this screen.
     static float ScreenFactor(int screenWidth, int screenHeight);

@@ -65,18 +65,16 @@ void E1_R0_Gameplay::EnablePlayableCutScene() {
     if (detector == nullptr) {
         return;
     }
-    swipes_.clear();
-    swipes_.push_back(
-        detector->SwipeLeftWithoutLockPermission.Subscribe([this] { SetSwingSpeed(1); }));
-    swipes_.push_back(
-        detector->SwipeRightWithoutLockPermission.Subscribe([this] { SetSwingSpeed(1); }));
-    swipes_.push_back(detector->SwipeEnd.Subscribe([this] { SetSwingSpeed(0); }));
-    swipes_.push_back(detector->ClickEndWithoutLockPermission.Subscribe(
-        [this](platform::Vec2) { SetSwingSpeed(0); }));
+    Listen(detector->SwipeLeftWithoutLockPermission, [this] { SetSwingSpeed(1); });
+    Listen(detector->SwipeRightWithoutLockPermission, [this] { SetSwingSpeed(1); });
+    Listen(detector->SwipeEnd, [this] { SetSwingSpeed(0); });
+    Listen(detector->ClickEndWithoutLockPermission, [this](platform::Vec2) { SetSwingSpeed(0); });
 }
 
+// The swipe handlers stay subscribed while the room lasts; once the cut-scene's object is
+// inactive they do nothing.
 void E1_R0_Gameplay::SetSwingSpeed(float speed) const {
-    if (!isEnabled) {
+    if (!isEnabled || !isActiveAndEnabled()) {
         return;
     }
     if (platform::Animator* animator = PlayerAnimator()) {
@@ -124,7 +122,6 @@ void E1_R0_Gameplay::DisablePlayableCutScene() {
         }
         agent->isEnabled = true;
     }
-    swipes_.clear();
     // The rope belongs to the hanging clips; the character never hangs in play.
     HideRopeSlot();
     if (player != nullptr) {

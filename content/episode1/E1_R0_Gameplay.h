@@ -6,7 +6,6 @@
 #include "platform/geometry.h"
 
 #include <memory>
-#include <vector>
 
 // The playable rope cut-scene of room 1: the character hangs, swipes swing her until she grabs
 // the knife, a tap on the rope cuts it, she falls and play switches to point-and-click.
@@ -42,6 +41,4 @@ private:
     platform::Animator* PlayerAnimator() const;
     void HideRopeSlot() const;
     static void SwitchAgent(bool on);
-
-    std::vector<platform::Subscription> swipes_;
 };

@@ -7,10 +7,12 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavNode.h"
+#include "navigation/Player.h"
 #include "platform/render.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"
+#include "presentation/ReverseTimer.h"
 #include "support/NavTestRoom.h"
 #include "support/Room1World.h"
 
@@ -325,4 +327,31 @@ TEST_F(Room1Test, AContinuedGameShowsRoom1AsItWasSaved) {
     EXPECT_TRUE(inventoryInterfaceShown());
     EXPECT_FALSE(world.room().doorInteraction->IsEnabled);
     EXPECT_EQ(world.slotAlpha("Rope"), 0);
+}
+
+TEST_F(Room1Test, ATimeOutOutsideRoom5EndsTheGameThroughThePlayer) {
+    world.EnterRoom1();
+    world.PlayRopeScene();
+    ReverseTimer& timer = *GlobalProperties::ReverseTimer();
+    timer.minutes = 0;
+    timer.seconds = 2;
+    timer.StartTimer();
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return world.agent().gameObject().GetComponent<Player>()->gameIsOver; }, 5));
+    EXPECT_EQ(world.lines.back(), "Nooooooo!!!");
+    EXPECT_TRUE(world.controller().isInputLocked);
+    ASSERT_TRUE(world.RunUntil([this] { return world.activeScene() == "E1_GameOver"; }, 5));
+}
+
+TEST_F(Room1Test, ATimeOutInRoom5IsLeftToTheFuseBox) {
+    world.EnterRoom1();
+    world.PlayRopeScene();
+    GlobalProperties::SetCurrentRoomNumber(5);
+    ReverseTimer& timer = *GlobalProperties::ReverseTimer();
+    timer.minutes = 0;
+    timer.seconds = 1;
+    timer.StartTimer();
+    world.RunSeconds(3);
+    EXPECT_TRUE(timer.timeout);
+    EXPECT_FALSE(world.agent().gameObject().GetComponent<Player>()->gameIsOver);
 }

@@ -229,7 +229,7 @@ void AddBoard(Scene& scene) {
     auto& component = board.AddComponent<E1_R1_Board>();
     component.boardObject = &closeUp;
     component.backButton = &back;
-    component.Keep(press.onClick.Subscribe([&component] { component.OnBoardClosed(); }));
+    component.Listen(press.onClick, [&component] { component.OnBoardClosed(); });
     closeUp.transform().localScale = Vec3::Zero();
     back.transform().localScale = Vec3::Zero();
 }
