@@ -12,4 +12,5 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
     scenes.Register("E1_Episode2Teaser", BuildEpisode2Teaser);
     scenes.Register("E1_Intro", BuildIntro);
     scenes.Register("E1_R1", BuildRoom1);
+    scenes.Register("E1_R5", BuildRoom5);
 }

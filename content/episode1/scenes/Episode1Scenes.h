@@ -22,3 +22,4 @@ void BuildCredits(platform::Scene& scene);
 void BuildEpisode2Teaser(platform::Scene& scene);
 void BuildIntro(platform::Scene& scene);
 void BuildRoom1(platform::Scene& scene);
+void BuildRoom5(platform::Scene& scene);

@@ -8,8 +8,15 @@
 
 namespace {
 
+using enum GlobalProperties::Direction;
+
 // One row per door of the map, grouped by the room entered.
-constexpr std::array<RoomEntrance, 0> kEntrances{};
+constexpr std::array kEntrances{
+    // Room 5: through the disposal door, by the door facing in; up room 9's ladder, beside the
+    // trap door.
+    RoomEntrance{2, 5, {5.5f, -2, 0}, Left, "Node (6)", "Node (7)"},
+    RoomEntrance{9, 5, {-1.0f, -2, 0}, Right, "Node (3)", "Node (4)"},
+};
 
 } // namespace
 
