@@ -15,3 +15,8 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
 // One builder per scene.
 void BuildPersistentScene(platform::Scene& scene);
 void BuildSplashScreen(platform::Scene& scene);
+void BuildRoom2(platform::Scene& scene);
+void BuildRoom3(platform::Scene& scene);
+void BuildRoom4(platform::Scene& scene);
+void BuildRoom8(platform::Scene& scene);
+void BuildRoom9(platform::Scene& scene);

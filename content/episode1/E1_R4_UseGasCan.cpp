@@ -1,0 +1,98 @@
+#include "content/episode1/E1_R4_UseGasCan.h"
+
+#include "content/episode1/EpisodeLines.h"
+#include "content/episode1/GlobalStates.h"
+#include "core/GlobalProperties.h"
+#include "interaction/UseItem.h"
+#include "interaction/Interaction.h"
+#include "inventory/ItemSlot.h"
+#include "navigation/NavAgent.h"
+#include "presentation/AudioManager.h"
+
+#include <limits>
+
+namespace {
+constexpr std::string_view kGasCan = "E1R4GasCan";
+
+float DistanceToCharacter(const platform::GameObject& from) {
+    const NavAgent* agent = GlobalProperties::Agent();
+    const platform::GameObject* trigger = agent != nullptr ? agent->collisionTrigger.get() : nullptr;
+    if (trigger == nullptr) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return platform::Vec2::Distance(from.transform().position().xy(),
+                                    trigger->transform().position().xy());
+}
+} // namespace
+
+void E1_R4_UseGasCan::ShowRunning(platform::GameObject* lights, platform::GameObject* smoke,
+                                  bool running) {
+    const platform::Vec3 scale = running ? platform::Vec3::One() : platform::Vec3::Zero();
+    for (platform::GameObject* shown : {lights, smoke}) {
+        if (shown != nullptr) {
+            shown->transform().localScale = scale;
+        }
+    }
+    AudioManager* audio = GlobalProperties::AudioManager();
+    if (running && audio != nullptr) {
+        audio->Play("FX_PowerGenerator", false);
+    }
+}
+
+void E1_R4_UseGasCan::OnFirstFrame() {
+    useItem = gameObject().GetComponent<UseItem>();
+    if (useItem != nullptr) {
+        Listen(useItem->IsDone, [this] { UseItem_IsDone(); });
+    }
+    if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
+        Listen(detector->GameObjectClicked,
+               [this](const ClickDetector::ClickList& clicks, platform::Vec2) {
+                   ClickDetector_GameObjectClicked(clicks);
+               });
+    }
+    gasCanFilled = IsGlobalStateSet(GlobalState::GasCanFilled);
+    if (useItem != nullptr) {
+        useItem->IsEnabled = gasCanFilled;
+    }
+}
+
+void E1_R4_UseGasCan::UseItem_IsDone() {
+    SetGlobalState(GlobalState::GeneratorRunning);
+    if (AudioManager* audio = GlobalProperties::AudioManager()) {
+        audio->Stop("FX_PouringGas");
+    }
+    ShowRunning(lights, smoke, true);
+    Interaction::Reported.Raise("lights", "on");
+    WriteMilestoneSave();
+}
+
+void E1_R4_UseGasCan::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {
+    isClicked = false;
+    for (const ClickData& click : clickData) {
+        if (click.itemObject == &gameObject()) {
+            isClicked = true;
+        }
+    }
+}
+
+void E1_R4_UseGasCan::OnFrame() {
+    if (!isClicked || useItem == nullptr || DistanceToCharacter(gameObject()) > useItem->distance) {
+        return;
+    }
+    Answer();
+    isClicked = false;
+}
+
+void E1_R4_UseGasCan::Answer() const {
+    const ItemSlot* slot = GlobalProperties::UsingSlot();
+    const bool holdsCan = slot != nullptr && slot->item != nullptr && slot->item->serial == kGasCan;
+    if (!holdsCan) {
+        if (IsGlobalStateSet(GlobalState::GeneratorRunning)) {
+            SayLines({{0, "It's working.", "داره کار مي کنه!", 2, ""}});
+        } else {
+            SayLines({{0, "It's turned off.", "خاموشه!", 2, ""}});
+        }
+    } else if (!gasCanFilled) {
+        SayLines({{0, "There is no gas in it. It's empty!", "بنزين نداره! خاليه!", 2, "EL"}});
+    }
+}

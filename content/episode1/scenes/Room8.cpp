@@ -1,0 +1,35 @@
+#include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/RoomLayout.h"
+#include "platform/render.h"
+
+namespace {
+
+constexpr float kFloorY = -2;
+
+struct WorkshopItem {
+    const char* name;
+    const char* serial;
+    float x;
+};
+
+constexpr WorkshopItem kItems[] = {
+    {"PasswordNote", "E1R8PasswordNote", -3},
+    {"Adapter", "E1R8Adapter", 0},
+    {"BlackLight", "E1R8BlackLight", 3},
+    {"CarKeys", "E1R8CarKeys", 6},
+};
+
+} // namespace
+
+void BuildRoom8(platform::Scene& scene) {
+    AddRoomFrame(scene, {-3, 0.5f, 0});
+    BuildFloor(scene, FloorChain({-7, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY},
+               0, 1);
+    AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 8, true);
+    for (const WorkshopItem& item : kItems) {
+        AddRoomItem(scene, item.name, item.serial, {item.x, kFloorY});
+    }
+    platform::GameObject& lights = AddMarker(scene, "Lights", {0, 2});
+    lights.AddComponent<platform::SpriteRenderer>().sprite = "Lights";
+    lights.transform().localScale = platform::Vec3::Zero();
+}
