@@ -170,6 +170,9 @@ platform::GameObject* GameController::CanvasChild(std::string_view name) const {
 
 void GameController::LoadRoom(int episode, int roomNumber, std::optional<Vec2> position,
                               std::optional<Direction> direction) {
+    if (GlobalProperties::GameOverPending()) {
+        return;
+    }
     GlobalProperties::SetCurrentRoomNumber(roomNumber);
     const std::string prefix = "E" + std::to_string(episode);
     platform::Scenes().LoadScene(roomNumber != 0 ? prefix + "_R" + std::to_string(roomNumber)
@@ -188,6 +191,9 @@ void GameController::LoadRoom(int episode, int roomNumber, std::optional<Vec2> p
 void GameController::UseDoor(int roomNumber, Vec3 entryPostion, std::string entryOriginNode,
                              std::string entryDestinationNode, Direction entryDirection,
                              std::string entryPathName) {
+    if (GlobalProperties::GameOverPending()) {
+        return;
+    }
     GlobalProperties::SetEntryRoomPosition(entryPostion);
     GlobalProperties::SetEntryOriginNode(std::move(entryOriginNode));
     GlobalProperties::SetEntryDestinationNode(std::move(entryDestinationNode));

@@ -67,10 +67,12 @@ public:
     // Stores a record under its name at the end of the list, sharing its state records.
     void SaveRoomSetting(const RoomSetting& setting);
 
-    // Requests the room's scene (room 0 is the splash screen) for the end of the frame.
+    // Requests the room's scene (room 0 is the splash screen) for the end of the frame; nothing
+    // while a game over is pending.
     void LoadRoom(int episode, int roomNumber, std::optional<platform::Vec2> position = {},
                   std::optional<Direction> direction = {});
-    // Sets every entry value, then loads the room of episode 1.
+    // Sets every entry value, then loads the room of episode 1; nothing while a game over is
+    // pending.
     void UseDoor(int roomNumber, platform::Vec3 entryPostion, std::string entryOriginNode,
                  std::string entryDestinationNode, Direction entryDirection,
                  std::string entryPathName);

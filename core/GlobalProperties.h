@@ -76,6 +76,9 @@ public:
     static void SetCurrentRoomNumber(int room) { values().currentRoomNumber = room; }
     static bool AllowPickup() { return values().allowPickup; }
     static void SetAllowPickup(bool allow) { values().allowPickup = allow; }
+    // A game over is on its way: doors and room sensors change no room meanwhile.
+    static bool GameOverPending() { return values().gameOverPending; }
+    static void SetGameOverPending(bool pending) { values().gameOverPending = pending; }
 
     // Puts every process-wide value back to its program-start value.
     static void ResetToProgramStart() { values() = Values{}; }
@@ -89,6 +92,7 @@ private:
         std::string entryPathName;
         int currentRoomNumber = 0;
         bool allowPickup = false;
+        bool gameOverPending = false;
     };
     static Values& values();
 };

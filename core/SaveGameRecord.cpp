@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/GlobalProperties.h"
+#include "core/Persistent.h"
 #include "inventory/InventoryManager.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
@@ -94,6 +95,10 @@ std::string RestoreProblem(const SaveGame& record) {
 
 void RestoreSaveGame(GameController& controller, const SaveGame& record) {
     controller.RoomSettings() = record.RoomSettings.value_or(SaveGame::RoomSettingList{});
+    // Every room reads the global record without a test: a save without one gets a fresh one.
+    if (auto* persistent = controller.gameObject().GetComponent<Persistent>()) {
+        persistent->ResetGlobalSettings();
+    }
     controller.SaveGameObject = std::make_shared<const SaveGame>(record);
     InventoryManager& inventory = *GlobalProperties::Inventory();
     inventory.items.clear();

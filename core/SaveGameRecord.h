@@ -13,6 +13,7 @@ SaveGame CaptureSaveGame(const GameController& controller);
 // must be a room scene the game knows, and the held items and the inventory must be there.
 std::string RestoreProblem(const SaveGame& record);
 
-// Puts a restorable record into the game: room records, held items, the finished flag and the
-// entry values, then loads the saved room (or the ending of a finished game).
+// Puts a restorable record into the game: room records (with a fresh global record "*" when the
+// save has none), held items, the finished flag and the entry values, then loads the saved room (or
+// the ending of a finished game).
 void RestoreSaveGame(GameController& controller, const SaveGame& record);

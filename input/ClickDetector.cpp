@@ -7,6 +7,8 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using platform::Vec2;
 using platform::Vec3;
@@ -14,6 +16,16 @@ using platform::Vec3;
 namespace {
 constexpr float kSwipeWindow = 0.3f;
 constexpr float kMeasurementReset = 1.0f;
+// Far below one frame, so no frame-to-frame decision moves.
+constexpr float kMinTimeMargin = 1e-4f;
+
+// Whether `span` seconds have passed from `from` to `to`. The times are floats, so their
+// difference can fall short of the frames between them by about one unit in the last place
+// of the later time; that much short still counts as reached.
+bool SpanReached(float from, float to, float span) {
+    const float lastPlace = std::nextafter(to, std::numeric_limits<float>::infinity()) - to;
+    return to - from >= span - std::max(kMinTimeMargin, 2 * lastPlace);
+}
 } // namespace
 
 void ClickDetector::OnFrame() {
@@ -33,7 +45,7 @@ void ClickDetector::OnFrame() {
 }
 
 void ClickDetector::Press(Vec2 position, float now) {
-    if (now - lastClickTime < doubleClickThreshold) {
+    if (!SpanReached(lastClickTime, now, doubleClickThreshold)) {
         OnDoubleClick(position);
     } else {
         OnDoubleClickMissed(position);
@@ -63,7 +75,7 @@ void ClickDetector::Release(Vec2 position) {
 }
 
 void ClickDetector::Swipe(Vec2 position, float now) {
-    if (!startPos || endTime - startTime >= kSwipeWindow) {
+    if (!startPos || SpanReached(startTime, endTime, kSwipeWindow)) {
         return;
     }
     if (endPos.x <= startPos->x - swipeThreshold) {
@@ -106,8 +118,10 @@ bool ClickDetector::UIHitTest(Vec2 screen) {
     if (tester == nullptr || canvas->GetComponent<platform::EventSystem>() == nullptr) {
         return false;
     }
+    // Every canvas, not only the shared one: a room's own overlays (keypads, close-ups) are UI
+    // too, and a tap on them must not fall through to the floor beneath.
     ClickList clicked;
-    for (platform::GameObject* element : tester->HitTest(screen)) {
+    for (platform::GameObject* element : platform::UIElementsAt(screen)) {
         clicked.push_back(
             {static_cast<int>(clicked.size()), element, platform::Layers().NameOf(element->layer)});
     }

@@ -32,7 +32,9 @@ GameObject* Safe::Refind(platform::Weak<GameObject>& slot, std::string_view name
     return slot.get();
 }
 
-void Safe::OnFirstFrame() {
+// Taken when created, before any first frame: a room script may open the safe from its state
+// on its own first frame, whichever of the two runs first.
+void Safe::OnCreated() {
     if (GameObject* open = safeOpen.get()) {
         safeOpenScale = open->transform().localScale;
         open->transform().localScale = Vec3::Zero();
@@ -45,6 +47,9 @@ void Safe::OnFirstFrame() {
     }
     HideSafeItems();
     useItem = gameObject().GetComponent<UseItem>();
+}
+
+void Safe::OnFirstFrame() {
     std::vector<SafeKeypadButton*> buttons;
     if (GameObject* panel = platform::Scenes().Find(SafeKeypadButton::kContainer)) {
         panel->GetComponentsInChildren(buttons, true);

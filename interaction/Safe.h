@@ -35,6 +35,9 @@ public:
     void ShowWatch();
     void HideWatch();
 
+    // Remembers the drawings' scales, hides them and takes the use on its object.
+    void OnCreated() override;
+    // Listens to the safe keypad's buttons and to the use.
     void OnFirstFrame() override;
     void OnDestroyed() override;
 

@@ -4,9 +4,14 @@
 #include "core/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 
+// Taken at creation: the game controller hides the slot on its own first frame, which may
+// come before this component's.
+void UsingSlot::OnCreated() {
+    scale = transform().localScale;
+}
+
 void UsingSlot::OnFirstFrame() {
     gameController = GlobalProperties::GameController();
-    scale = transform().localScale;
 }
 
 void UsingSlot::AddItem(const ItemDefinition& item) {

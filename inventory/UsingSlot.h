@@ -12,6 +12,7 @@ class GameController;
 class UsingSlot : public platform::Component {
 public:
     platform::Weak<GameController> gameController;
+    // The slot's local scale as built, which Show gives back.
     platform::Vec3 scale = platform::Vec3::One();
     // Raised when an item is put into the slot.
     platform::Event<const ItemInstance&> UsingItem;
@@ -25,6 +26,7 @@ public:
     void Hide() { transform().localScale = platform::Vec3::Zero(); }
     void Show() { transform().localScale = scale; }
 
+    void OnCreated() override;
     void OnFirstFrame() override;
     void OnPressed() override;
 

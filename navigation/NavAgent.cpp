@@ -189,11 +189,11 @@ void NavAgent::OnFrame() {
 }
 
 bool NavAgent::PassedTappedPoint(const NavPathDetector& detector) const {
-    if (detector.nodes.size() < 2) {
+    const auto firstTwo = detector.FirstTwoNodes();
+    if (!firstTwo) {
         return false;
     }
-    const NavNode* first = detector.nodes[0];
-    const NavNode* second = detector.nodes[1];
+    const auto [first, second] = *firstTwo;
     const bool onFirst = first->DoRayCast();
     const bool onSecond = second->DoRayCast();
     const NavNode* origin = originNode.get();

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 
 #include <algorithm>
+#include <iterator>
 
 using platform::Vec2;
 
@@ -105,8 +106,24 @@ bool NavPathDetector::IsFirstDetectorHit(const ClickDetector::ClickList& clickDa
     return false;
 }
 
+std::optional<std::pair<NavNode*, NavNode*>> NavPathDetector::FirstTwoNodes() const {
+    NavNode* first = nullptr;
+    for (NavNode* node : nodes) {
+        if (node == nullptr) {
+            continue;
+        }
+        if (first != nullptr) {
+            return std::pair{first, node};
+        }
+        first = node;
+    }
+    return std::nullopt;
+}
+
 std::vector<NavNode*> NavPathDetector::NearestTwo(Vec2 point) const {
-    std::vector<NavNode*> near = nodes;
+    std::vector<NavNode*> near;
+    std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(near),
+                 [](const NavNode* node) { return node != nullptr; });
     std::stable_sort(near.begin(), near.end(), [point](const NavNode* a, const NavNode* b) {
         return a->DistanceTo(point) < b->DistanceTo(point);
     });

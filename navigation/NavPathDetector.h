@@ -4,6 +4,8 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class NavAgent;
@@ -13,8 +15,11 @@ class NavNode;
 // reach and the node to start from and sets the agent walking; double taps make it run.
 class NavPathDetector : public platform::Component {
 public:
-    // The nodes of the covered segment, all present; the agent's stop test uses the first two.
+    // The nodes of the covered segment; absent entries are skipped.
     std::vector<NavNode*> nodes;
+
+    // The first two present nodes, which the agent's stop test uses; none when fewer are present.
+    std::optional<std::pair<NavNode*, NavNode*>> FirstTwoNodes() const;
 
     void OnFirstFrame() override;
 

@@ -48,7 +48,7 @@ std::vector<GameObject*> UIHitTester::HitTest(Vec2 screen) const {
     return hits;
 }
 
-GameObject* FrontMostUIElementAt(Vec2 point) {
+std::vector<GameObject*> UIElementsAt(Vec2 point) {
     auto testers = Scenes().FindObjectsOfType<UIHitTester>();
     auto order = [](const UIHitTester* t) {
         const auto* canvas = t->gameObject().GetComponent<UICanvas>();
@@ -56,12 +56,17 @@ GameObject* FrontMostUIElementAt(Vec2 point) {
     };
     std::stable_sort(testers.begin(), testers.end(),
                      [&order](const auto* a, const auto* b) { return order(a) > order(b); });
+    std::vector<GameObject*> hits;
     for (const UIHitTester* tester : testers) {
-        if (auto hits = tester->HitTest(point); !hits.empty()) {
-            return hits.front();
-        }
+        const std::vector<GameObject*> canvasHits = tester->HitTest(point);
+        hits.insert(hits.end(), canvasHits.begin(), canvasHits.end());
     }
-    return nullptr;
+    return hits;
+}
+
+GameObject* FrontMostUIElementAt(Vec2 point) {
+    const std::vector<GameObject*> hits = UIElementsAt(point);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 namespace {

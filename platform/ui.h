@@ -70,8 +70,10 @@ public:
     std::vector<GameObject*> HitTest(Vec2 screen) const;
 };
 
-// The front-most visible raycast-target UI element at a screen point, over every canvas (higher
-// sorting order first), or null.
+// The objects of the visible raycast-target UI elements at a screen point, over every canvas
+// (higher sorting order first, then in creation order), each canvas front-most first.
+std::vector<GameObject*> UIElementsAt(Vec2 screen);
+// The first of UIElementsAt, or null.
 GameObject* FrontMostUIElementAt(Vec2 screen);
 
 // Delivers pointer presses to the UI: buttons click on release over the element they were

@@ -9,6 +9,7 @@
 #include "inventory/InventoryManager.h"
 #include "platform/audio.h"
 #include "platform/render.h"
+#include "platform/skeleton.h"
 #include "platform/ui.h"
 
 #include <cstdio>
@@ -120,6 +121,11 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
         [this, &controller](const GameController::Dialog& line, const std::string& shown) {
             trace_->Add("subtitle", line.characterSerial + " " + controller.Language + " \"" +
                                         shown + "\" " + FormatNumber(line.Time) + " s");
+        }));
+    storyLines_.push_back(platform::SkeletonAnimation::SlotChanged.Subscribe(
+        [this](const platform::SkeletonAnimation& skeleton, const platform::SkeletonSlot& slot) {
+            trace_->Add("skeleton", skeleton.gameObject().name + " " + slot.name + " \"" +
+                                        slot.attachment + "\" alpha " + FormatNumber(slot.color.a));
         }));
     storyLines_.push_back(Interaction::Reported.Subscribe(
         [this](std::string_view kind, const std::string& what) { trace_->Add(kind, what); }));

@@ -90,6 +90,18 @@ TEST_F(SaveGameTest, GlobalStateFourKeepsTheCountdownValues) {
     EXPECT_FALSE(global->FindState(1)->_values.has_value());
 }
 
+TEST_F(SaveGameTest, ASaveWithoutTheGlobalRecordLoadsWithAFreshOne) {
+    world.controller().SaveGame();
+    SaveGame record = SavedRecord();
+    std::erase_if(*record.RoomSettings, [](const auto& s) { return s && s->RoomName == "*"; });
+    WriteSave(record);
+    ASSERT_TRUE(world.controller().LoadGame());
+    const std::shared_ptr<RoomSetting> global = world.controller().FindRoomSetting("*");
+    ASSERT_TRUE(global);
+    ASSERT_EQ(global->States().size(), 9u);
+    EXPECT_FALSE(global->FindState(5)->IsChanged);
+}
+
 TEST_F(SaveGameTest, FinishedGameLoadsTheEndingAndNoRoom) {
     world.controller().isGameFinished = true;
     world.controller().SaveGame();

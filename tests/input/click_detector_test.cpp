@@ -1,5 +1,8 @@
+#include "platform/engine.h"
+#include "platform/ui.h"
 #include "support/GameWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -54,6 +57,18 @@ struct ClickDetectorTest : ::testing::Test {
         world.RunSeconds(1); // well past the double-click window of the start
         log = std::make_unique<EventLog>(world.detector());
     }
+
+    double NextFrameTime() const { return world.engine->time().time() + TestWorld::kFrame; }
+
+    // Presses and drags left by the swipe threshold over the frames, reaching it on the last.
+    void DragLeftByTheThreshold(int frames) {
+        const float threshold = world.detector().swipeThreshold;
+        world.Press({1000, 500});
+        for (int f = 1; f <= frames; ++f) {
+            world.MoveTo({1000 - threshold * static_cast<float>(f) / frames, 500});
+        }
+        world.Release();
+    }
 };
 
 } // namespace
@@ -100,6 +115,27 @@ TEST_F(ClickDetectorTest, PressOnAUIElementStopsBeforeObjectsAndScreen) {
     EXPECT_EQ(log->Count("GameObjectClicked"), 1);
 }
 
+TEST_F(ClickDetectorTest, AnOverlayOnTheRoomsOwnCanvasIsHitBeforeTheObjectsUnderIt) {
+    platform::Scene& room = *platform::Scenes().activeScene();
+    platform::GameObject& canvas = room.CreateObject("RoomCanvas");
+    canvas.AddComponent<platform::UICanvas>().sortingOrder = 10;
+    canvas.AddComponent<platform::UIHitTester>();
+    platform::GameObject& overlay = room.CreateObject("Overlay", &canvas);
+    const Vec2 crate = GameWorld::Screen(3, 0);
+    overlay.AddComponent<platform::UIImage>().rect = {crate.x - 50, crate.y - 50, 100, 100};
+    std::vector<std::string> hit;
+    auto noted =
+        world.detector().UIElementClicked.Subscribe([&hit](const ClickDetector::ClickList& list) {
+            hit.push_back(list.front().itemObject->name);
+        });
+    world.Tap(crate);
+    EXPECT_EQ(hit, Names{"Overlay"});
+    EXPECT_EQ(log->Count("GameObjectClicked"), 0);
+    overlay.transform().localScale = Vec3::Zero();
+    world.Tap(crate);
+    EXPECT_EQ(log->Count("GameObjectClicked"), 1);
+}
+
 TEST_F(ClickDetectorTest, LockWithholdsLockedEventsOnly) {
     world.controller().isInputLocked = true;
     world.Tap(GameWorld::Screen(3, 0));
@@ -143,19 +179,67 @@ TEST_F(ClickDetectorTest, PressesWithinTheThresholdAreDoubleClicks) {
     }
 }
 
+// Runs a press-timing trial from many start times: 90 consecutive trials (enough to meet every
+// rounding of the times) from each of early, after minutes and after an hour.
+void FromEveryStartTime(TestWorld& world, const std::function<void()>& trial) {
+    platform::Time& time = world.engine->time();
+    for (const double start : {1.0, 97.3, 1000.1, 3600.7}) {
+        time.SetTimeScale((start - time.time()) / TestWorld::kFrame); // one frame to get there
+        world.Frames(1);
+        time.SetTimeScale(1);
+        for (int i = 0; i < 90; ++i) {
+            world.Frames(19 + i % 3); // past the double-click window of the last trial
+            trial();
+        }
+    }
+}
+
+TEST_F(ClickDetectorTest, ThreeTenthsOfASecondApartIsNeverADoubleClickWhateverTheStartTime) {
+    const struct {
+        int frames;
+        long doubleClicks;
+    } gaps[] = {{17, 1}, {18, 0}};
+    FromEveryStartTime(world, [this, &gaps] {
+        for (const auto& gap : gaps) {
+            log->events.clear();
+            const double first = NextFrameTime();
+            world.Press({960, 800});
+            world.Release();
+            world.Frames(gap.frames - 2);
+            world.Press({960, 800});
+            world.Release();
+            EXPECT_EQ(log->Count("DoubleClick"), gap.doubleClicks)
+                << gap.frames << " frames from " << first << " s";
+            EXPECT_EQ(log->Count("DoubleClickMissed"), 2 - gap.doubleClicks);
+            world.Frames(20);
+        }
+    });
+}
+
+TEST_F(ClickDetectorTest, AStrokeOfThreeTenthsOfASecondIsNeverASwipeWhateverTheStartTime) {
+    const struct {
+        int frames;
+        long swipes;
+    } strokes[] = {{17, 1}, {18, 0}};
+    FromEveryStartTime(world, [this, &strokes] {
+        for (const auto& stroke : strokes) {
+            log->events.clear();
+            const double first = NextFrameTime();
+            DragLeftByTheThreshold(stroke.frames);
+            EXPECT_EQ(log->Count("SwipeLeft"), stroke.swipes)
+                << stroke.frames << " frames from " << first << " s";
+        }
+    });
+}
+
 TEST_F(ClickDetectorTest, SwipeNeedsTheThresholdWithinThreeTenthsOfASecond) {
-    const float threshold = world.detector().swipeThreshold;
     const struct {
         int frames;
         long swipes;
     } cases[] = {{6, 1}, {21, 0}}; // 0.1 s and 0.35 s of movement
     for (const auto& c : cases) {
         log->events.clear();
-        world.Press({1000, 500});
-        for (int f = 1; f <= c.frames; ++f) {
-            world.MoveTo({1000 - threshold * static_cast<float>(f) / c.frames, 500});
-        }
-        world.Release();
+        DragLeftByTheThreshold(c.frames);
         EXPECT_EQ(log->Count("SwipeLeft"), c.swipes) << c.frames;
         EXPECT_EQ(log->Count("SwipeLeftWithoutLockPermission"), c.swipes) << c.frames;
         EXPECT_EQ(log->Count("SwipeRight"), 0);

@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "support/LockRooms.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -117,3 +118,58 @@ TEST_F(LockTest, OpeningTheSafeAfterTheAcidRoomMakesNoSave) {
     EXPECT_TRUE(world.Logged("Open Safe"));
     EXPECT_FALSE(std::filesystem::exists(world.dataDir / "Kelvanorrish"));
 }
+
+namespace {
+
+// Opens the safe on its first frame, as room 7's script does when its state says so.
+struct OpensTheSafeOnItsFirstFrame : platform::Component {
+    void OnFirstFrame() override {
+        platform::Scenes().Find("Safe")->GetComponent<Safe>()->OpenSafe();
+    }
+};
+
+void AddSafeOpener(platform::Scene& scene) {
+    scene.CreateObject("SafeOpener").AddComponent<OpensTheSafeOnItsFirstFrame>();
+}
+
+} // namespace
+
+class SafeOpenedOnEntry : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SafeOpenedOnEntry, ShowsTheOpenSafeWithTappableItemsWhicheverFirstFrameRunsFirst) {
+    const bool openerFirst = GetParam();
+    LockWorld world(96);
+    world.engine->scenes().Register("E1_R95", [openerFirst](platform::Scene& scene) {
+        if (openerFirst) {
+            AddSafeOpener(scene);
+        }
+        BuildSafeRoom(scene);
+        if (!openerFirst) {
+            AddSafeOpener(scene);
+        }
+    });
+    world.EnterRoom("E1_R95");
+    world.RunSeconds(0.5);
+
+    for (const char* name : {"SafeOpen", "KeyCard", "Watch"}) {
+        EXPECT_EQ(platform::Scenes().Find(name)->transform().localScale, platform::Vec3::One())
+            << name;
+    }
+    EXPECT_TRUE(world.pickup("KeyCard").isEnabled);
+    EXPECT_TRUE(world.pickup("Watch").isEnabled);
+    EXPECT_FALSE(world.safe().useItem->IsEnabled);
+    std::vector<std::string> tapped;
+    auto clicks = world.detector().GameObjectClicked.Subscribe(
+        [&tapped](const ClickDetector::ClickList& list, platform::Vec2) {
+            for (const ClickData& click : list) {
+                tapped.push_back(click.itemObject->name);
+            }
+        });
+    world.TapAt(4.8f, -1);
+    EXPECT_NE(std::find(tapped.begin(), tapped.end(), "Watch"), tapped.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstFrameOrders, SafeOpenedOnEntry, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "OpenerBeforeSafe" : "OpenerAfterSafe";
+                         });

@@ -86,6 +86,17 @@ struct InventoryTest : ::testing::Test {
 
 } // namespace
 
+TEST(InventoryStartUp, TheUsingSlotShowsAtItsBuiltScaleAfterTheControllerHidItAtStartUp) {
+    GameWorld world;
+    platform::GameObject& slot = *GlobalProperties::UsingSlotGameObject();
+    const Vec3 built = slot.transform().localScale;
+    ASSERT_NE(built, Vec3::Zero());
+    world.Frames(2); // the controller's first frame hides the slot, then comes the slot's own
+    ASSERT_EQ(slot.transform().localScale, Vec3::Zero());
+    slot.GetComponent<UsingSlot>()->Show();
+    EXPECT_EQ(slot.transform().localScale, built);
+}
+
 TEST_F(InventoryTest, OnlyTheFirstNineOfTenItemsAppearAndTheTenthMovesUpWhenOneGoes) {
     Hold(10);
     inventory().OpenWindow();

@@ -4,6 +4,7 @@
 #include "support/NavTestRoom.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using Direction = NavAgent::Direction;
 using platform::Vec2;
@@ -140,17 +141,33 @@ TEST_F(NavTapTest, ATapOnAnotherObjectOnlyMovesTheDesiredPosition) {
     EXPECT_EQ(world.agent().originNode.get(), &world.node(1));
 }
 
-TEST_F(NavTapTest, ADetectorWithOneNodeTakesTheTapButDoesNotWalk) {
+TEST(NavTapDetector, ADetectorWithOnePresentNodeTakesTheTapButDoesNotWalk) {
+    constexpr int kAbsent = NavRoomLayout::kAbsent;
+    for (const std::vector<int>& nodes : {std::vector<int>{1}, {kAbsent, 1, kAbsent}}) {
+        NavWorld world;
+        NavRoomLayout layout = TwoNodes();
+        layout.detectors = {{"Short", nodes}};
+        world.Enter(layout);
+        world.TapAt(5, -2);
+        EXPECT_TRUE(Near(world.agent().desiredPosition, (Vec2{5, -2})));
+        EXPECT_EQ(world.agent().desiredDetector.get(), &world.pathDetector("Short"));
+        EXPECT_TRUE(world.Logged("lists fewer than two nodes")) << nodes.size();
+        world.RunSeconds(1);
+        EXPECT_FALSE(world.agent().canMove);
+        EXPECT_TRUE(Near(world.agentPosition(), (Vec2{-5, -2})));
+    }
+}
+
+TEST_F(NavTapTest, AbsentDetectorEntriesAreSkippedByTheTapAndByTheStopTest) {
+    constexpr int kAbsent = NavRoomLayout::kAbsent;
     NavRoomLayout layout = TwoNodes();
-    layout.detectors = {{"Short", {1}}};
+    layout.detectors = {{"Gappy", {kAbsent, 0, kAbsent, 1}}};
     world.Enter(layout);
-    world.TapAt(5, -2);
-    EXPECT_TRUE(Near(world.agent().desiredPosition, (Vec2{5, -2})));
-    EXPECT_EQ(world.agent().desiredDetector.get(), &world.pathDetector("Short"));
-    EXPECT_TRUE(world.Logged("lists fewer than two nodes"));
-    world.RunSeconds(1);
-    EXPECT_FALSE(world.agent().canMove);
-    EXPECT_TRUE(Near(world.agentPosition(), (Vec2{-5, -2})));
+    world.TapAt(2, -2);
+    EXPECT_EQ(world.agent().desiredNode.get(), &world.node(2));
+    world.WalkUntilStanding();
+    EXPECT_GE(world.agentPosition().x, 2) << "the stop test found the detector's two nodes";
+    EXPECT_LT(world.agentPosition().x, 2.05f);
 }
 
 TEST_F(NavTapTest, ADisabledAgentStaysWhereItIs) {

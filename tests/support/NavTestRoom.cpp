@@ -37,15 +37,21 @@ std::vector<NavNode*> BuildNodes(Scene& scene, GameObject& path, const NavRoomLa
     return nodes;
 }
 
-// A floor box over the detector's nodes, half a unit wider on every side.
+// A floor box over the detector's present nodes, half a unit wider on every side.
 void BuildDetector(Scene& scene, const NavRoomLayout::Detector& data,
                    const std::vector<NavNode*>& nodes, const NavRoomLayout& layout) {
-    Vec2 low = layout.nodes[data.nodes.front()].at;
+    const auto present = std::find_if(data.nodes.begin(), data.nodes.end(),
+                                      [](int index) { return index != NavRoomLayout::kAbsent; });
+    Vec2 low = layout.nodes[*present].at;
     Vec2 high = low;
     GameObject& object = scene.CreateObject(data.name);
     object.layer = Episode1Layers::Floor;
     auto& detector = object.AddComponent<NavPathDetector>();
     for (int index : data.nodes) {
+        if (index == NavRoomLayout::kAbsent) {
+            detector.nodes.push_back(nullptr);
+            continue;
+        }
         const Vec2 at = layout.nodes[index].at;
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};

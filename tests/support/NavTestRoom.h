@@ -23,6 +23,8 @@ struct NavRoomLayout {
         std::vector<int> neighbours;
         bool isDeadEnd = false;
     };
+    // A detector's node index that stands for an absent entry.
+    static constexpr int kAbsent = -1;
     struct Detector {
         std::string name;
         std::vector<int> nodes;

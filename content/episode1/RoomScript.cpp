@@ -1,0 +1,121 @@
+#include "content/episode1/RoomScript.h"
+
+#include "core/GameController.h"
+#include "core/GlobalProperties.h"
+#include "interaction/Pickup.h"
+#include "inventory/Item.h"
+#include "platform/engine.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+constexpr std::int32_t kAcidRoomEnteredState = 5;
+} // namespace
+
+RoomScript::RoomScript(std::string_view roomName, std::initializer_list<std::int32_t> stateIds)
+    : roomName_(std::string(roomName)), stateIds_(stateIds) {}
+
+void RoomScript::OnFirstFrame() {
+    setting_ = RoomSetting(roomName_, {});
+    Subscribe();
+    const GameController* controller = GlobalProperties::GameController();
+    const std::shared_ptr<RoomSetting> stored =
+        controller != nullptr ? controller->FindRoomSetting(roomName_.view()) : nullptr;
+    if (stored) {
+        TakeOver(*stored);
+    } else {
+        AddMissingStates();
+        OnFirstVisit();
+    }
+    Apply();
+    AfterApply();
+    Save();
+}
+
+// The stored record is trusted but not relied on: an older or foreign save may lack states the
+// room knows, and without them the room's handlers could record nothing.
+void RoomScript::TakeOver(const RoomSetting& stored) {
+    setting_ = RoomSetting(roomName_, stored.States());
+    AddMissingStates();
+}
+
+void RoomScript::AddMissingStates() {
+    for (std::int32_t id : stateIds_) {
+        if (State(id) == nullptr) {
+            setting_.States().push_back(std::make_shared<RoomState>(RoomState{id, false, {}}));
+        }
+    }
+}
+
+void RoomScript::Apply() {
+    // A copy of the list: a state's action may store the setting.
+    const RoomSetting::StateList states = setting_.States();
+    for (const auto& state : states) {
+        if (state) {
+            ApplyState(*state);
+        }
+    }
+}
+
+void RoomScript::Save() {
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->SaveRoomSetting(setting_);
+    }
+}
+
+RoomState* RoomScript::GlobalState(std::int32_t id) {
+    const GameController* controller = GlobalProperties::GameController();
+    const std::shared_ptr<RoomSetting> global =
+        controller != nullptr ? controller->FindRoomSetting("*") : nullptr;
+    return global ? global->FindState(id) : nullptr;
+}
+
+bool RoomScript::SetState(std::int32_t id) {
+    RoomState* state = State(id);
+    if (state == nullptr) {
+        return false;
+    }
+    state->IsChanged = true;
+    Save();
+    return true;
+}
+
+void RoomScript::MilestoneSave() {
+    Save();
+    try {
+        const RoomState* acidRoomEntered = GlobalState(kAcidRoomEnteredState);
+        GameController* controller = GlobalProperties::GameController();
+        if (acidRoomEntered != nullptr && !acidRoomEntered->IsChanged && controller != nullptr) {
+            controller->SaveGame();
+        }
+    } catch (const std::exception&) {
+        // A milestone without a save file is still a milestone; nothing is reported.
+    }
+}
+
+Item* RoomScript::FindItem(std::string_view serial) {
+    for (Item* item : platform::Scenes().FindObjectsOfType<Item>()) {
+        if (item->serial == serial) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void RoomScript::PlaceItem(Item* item, bool taken) {
+    if (item != nullptr) {
+        item->stateProperty(taken ? Item::ItemState::InInventory : Item::ItemState::InEnvironment);
+    }
+}
+
+void RoomScript::SetShown(platform::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->transform().localScale = shown ? platform::Vec3::One() : platform::Vec3::Zero();
+    }
+}
+
+platform::Event<>* RoomScript::PickedUpEvent(Item* item) {
+    Pickup* pickup = item != nullptr ? item->gameObject().GetComponent<Pickup>() : nullptr;
+    return pickup != nullptr ? &pickup->OnPickedUp : nullptr;
+}

@@ -1,0 +1,31 @@
+#include "navigation/PlayerFootsteps.h"
+
+#include "core/GlobalProperties.h"
+#include "presentation/AudioManager.h"
+
+namespace {
+void PlayFootstep() {
+    if (AudioManager* audio = GlobalProperties::AudioManager()) {
+        audio->Play("FX_Footstep", false);
+    }
+}
+} // namespace
+
+void PlayerFootsteps::footlefttouchfloor() {
+    PlayFootstep();
+}
+
+void PlayerFootsteps::footrighttouchfloor() {
+    PlayFootstep();
+}
+
+bool PlayerFootsteps::ReceiveAnimationEvent(std::string_view functionName) {
+    if (functionName == "footlefttouchfloor") {
+        footlefttouchfloor();
+    } else if (functionName == "footrighttouchfloor") {
+        footrighttouchfloor();
+    } else {
+        return false;
+    }
+    return true;
+}
