@@ -2,11 +2,13 @@
 
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
+#include "content/episode1/RoomScript.h"
 #include "core/GlobalProperties.h"
 #include "interaction/UseItem.h"
 #include "interaction/Interaction.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
+#include "platform/engine.h"
 #include "presentation/AudioManager.h"
 
 #include <limits>
@@ -63,7 +65,9 @@ void E1_R4_UseGasCan::UseItem_IsDone() {
     }
     ShowRunning(lights, smoke, true);
     Interaction::Reported.Raise("lights", "on");
-    WriteMilestoneSave();
+    if (auto* room = platform::Scenes().FindObjectOfType<RoomScript>()) {
+        room->MilestoneSave();
+    }
 }
 
 void E1_R4_UseGasCan::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {

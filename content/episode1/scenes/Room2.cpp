@@ -1,4 +1,5 @@
 #include "content/episode1/E1_R2_DisposalRoomDoor.h"
+#include "content/episode1/E1_R2_RoomSetting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/RoomLayout.h"
 
@@ -18,12 +19,13 @@ constexpr CorridorDoor kDoors[] = {
     {"Door_R6", 0, 6},     {"Door_R8", 2.5f, 8},
 };
 
-void AddDisposalRoomDoor(platform::Scene& scene) {
+platform::GameObject& AddDisposalRoomDoor(platform::Scene& scene) {
     DoorInteraction& door = AddMapDoor(scene, "DisposalRoomDoor", {5, -1}, {1, 3}, 5, 2, false);
     platform::GameObject& object = door.gameObject();
     AddItemUse(object, "E1R7KeyCard", AddMarker(scene, "DisposalRoomDoorMarker", {5, kFloorY}),
                0.5f);
     object.AddComponent<E1_R2_DisposalRoomDoor>().distance = 1.5f;
+    return object;
 }
 
 } // namespace
@@ -35,5 +37,6 @@ void BuildRoom2(platform::Scene& scene) {
     for (const CorridorDoor& door : kDoors) {
         AddMapDoor(scene, door.name, {door.x, -1}, {1, 3}, door.toRoom, 2, true);
     }
-    AddDisposalRoomDoor(scene);
+    scene.CreateObject("E1_R2_RoomSetting").AddComponent<E1_R2_RoomSetting>().disposalRoomDoor =
+        &AddDisposalRoomDoor(scene);
 }

@@ -3,6 +3,7 @@
 #include "content/episode1/E1_R3_OpenDoor.h"
 #include "content/episode1/E1_R3_VanSounds.h"
 #include "content/episode1/E1_R3_VanStartBehavior.h"
+#include "content/episode1/Room3_Setting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/RoomLayout.h"
 #include "navigation/NavNode.h"
@@ -58,8 +59,8 @@ GameObject& AddVan(Scene& scene, GameObject& marker) {
     return van;
 }
 
-void AddDrive(Scene& scene, GameObject& van, GameObject& marker, NavNode& node,
-              DoorInteraction& trapDoor) {
+CarKeysInteractionManager& AddDrive(Scene& scene, GameObject& van, GameObject& marker,
+                                    NavNode& node, DoorInteraction& trapDoor) {
     GameObject& keys = AddInteractable(scene, "VanKeyUse", {0, 0}, {4, 2}, &van);
     UseItem& use = AddItemUse(keys, "E1R8CarKeys", marker, 1.5f);
     use.removeFromInventory = true;
@@ -74,6 +75,23 @@ void AddDrive(Scene& scene, GameObject& van, GameObject& marker, NavNode& node,
     drive.playerFinalPos2 = &AddMarker(scene, "DriveFinal2", {2.4f, kFloorY});
     drive.cameraTarget = &AddMarker(scene, "VanCameraTarget", {0, 1}, &van);
     drive.trapDoor = &trapDoor;
+    return drive;
+}
+
+void AddRoomScript(Scene& scene, GameObject& van, GameObject& toolBox,
+                   CarKeysInteractionManager& drive, DoorInteraction& trapDoor) {
+    auto& room = scene.CreateObject("Room3_Setting").AddComponent<Room3_Setting>();
+    auto* manager = van.GetComponent<CarInteractionManager>();
+    room.car = &van;
+    room.carInteractionManager = manager;
+    room.car_hose = manager->car_hose;
+    room.car_hose_can = manager->car_hose_can;
+    room.toolBox = &toolBox;
+    room.carKeyInteractionManager = &drive;
+    room.vanAnimated = &van;
+    room.vanStartPosition = van.transform().localPosition;
+    room.vanFinalPositionMarker = drive.vanPosition;
+    room.trapDoorInteraction = &trapDoor;
 }
 
 } // namespace
@@ -85,7 +103,9 @@ void BuildRoom3(Scene& scene) {
     AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 3, true);
     DoorInteraction& trapDoor = AddMapDoor(scene, "TrapDoor", {1, kFloorY}, {1.6f, 1.2f}, 9, 3,
                                            false, DoorInteraction::AnimationType::Sit);
-    AddRoomItem(scene, "ToolBox", "E1R3ToolBox", {-3.5f, kFloorY});
+    GameObject& toolBox = AddRoomItem(scene, "ToolBox", "E1R3ToolBox", {-3.5f, kFloorY}).gameObject();
     GameObject& marker = AddMarker(scene, "VanMarker", {1, kFloorY});
-    AddDrive(scene, AddVan(scene, marker), marker, *nodes.at(3), trapDoor);
+    GameObject& van = AddVan(scene, marker);
+    AddRoomScript(scene, van, toolBox, AddDrive(scene, van, marker, *nodes.at(3), trapDoor),
+                  trapDoor);
 }

@@ -1,8 +1,10 @@
+#include "content/episode1/E1_R4_RoomSetting.h"
 #include "content/episode1/E1_R4_StopPowerGeneratorSound.h"
 #include "content/episode1/E1_R4_UseGasCan.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/RoomLayout.h"
 #include "navigation/NavLoadRoomSensor.h"
+#include "inventory/Item.h"
 #include "platform/render.h"
 
 using platform::GameObject;
@@ -19,7 +21,7 @@ GameObject& AddHidden(Scene& scene, const char* name, platform::Vec2 at,
     return object;
 }
 
-void AddGenerator(Scene& scene, GameObject& gasCan) {
+E1_R4_UseGasCan& AddGenerator(Scene& scene, GameObject& gasCan) {
     GameObject& generator = AddInteractable(scene, "Generator", {3, -1}, {2, 2});
     generator.AddComponent<platform::SpriteRenderer>().sprite = "Generator";
     UseItem& use =
@@ -32,6 +34,7 @@ void AddGenerator(Scene& scene, GameObject& gasCan) {
     starter.smoke = &AddHidden(scene, "Smoke", {0.5f, 1.2f}, &generator);
     starter.smoke->AddComponent<platform::ParticleSystem>();
     starter.gasCan = &gasCan;
+    return starter;
 }
 
 } // namespace
@@ -43,8 +46,13 @@ void BuildRoom4(Scene& scene) {
     GameObject& door = AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 4, true).gameObject();
     GameObject& passage = AddMapPassage(scene, "Passage_R2", {7.9f, kFloorY}, {0.8f, 2}, 2, 4)
                               .gameObject();
-    GameObject& gasCan = AddRoomItem(scene, "GasCan", "E1R4GasCan", {-3, kFloorY}).gameObject();
-    AddGenerator(scene, gasCan);
+    Pickup& gasCan = AddRoomItem(scene, "GasCan", "E1R4GasCan", {-3, kFloorY});
+    const E1_R4_UseGasCan& generator = AddGenerator(scene, gasCan.gameObject());
     scene.CreateObject("GeneratorSound").AddComponent<E1_R4_StopPowerGeneratorSound>().doors = {
         &door, &passage};
+    auto& room = scene.CreateObject("E1_R4_RoomSetting").AddComponent<E1_R4_RoomSetting>();
+    room.gasCan = gasCan.gameObject().GetComponent<Item>();
+    room.gasCan_Pickup = &gasCan;
+    room.lights = generator.lights;
+    room.smoke = generator.smoke;
 }

@@ -1,3 +1,4 @@
+#include "content/episode1/E1_R9_RoomSetting.h"
 #include "content/episode1/E1_R9_UseLadder.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/RoomLayout.h"
@@ -14,5 +15,6 @@ void BuildRoom9(platform::Scene& scene) {
     DoorInteraction& ladder = AddMapDoor(scene, "Ladder", {-7.5f, -1}, {1, 3}, 5, 9, true);
     ladder.gameObject().AddComponent<E1_R9_UseLadder>().ladderInteraction = &ladder;
     AddMapDoor(scene, "Stairs_R3", {7.5f, -1}, {1, 3}, 3, 9, true);
-    AddRoomItem(scene, "HandGun", "E1R9HandGun", {1, kFloorY});
+    scene.CreateObject("E1_R9_RoomSetting").AddComponent<E1_R9_RoomSetting>().handGunPickup =
+        &AddRoomItem(scene, "HandGun", "E1R9HandGun", {1, kFloorY});
 }

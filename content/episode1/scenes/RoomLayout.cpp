@@ -3,6 +3,7 @@
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/PlayerAnimatorController.h"
+#include "content/episode1/scenes/PlayerSkeleton.h"
 #include "content/episode1/scenes/RoomEntrances.h"
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "core/RoomAgentPosition.h"
@@ -12,6 +13,7 @@
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
+#include "navigation/Player.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
@@ -94,6 +96,8 @@ void BuildPlayer(Scene& scene, Vec2 at, NavPath& path, NavNode* origin, NavNode*
     body.size = {0.5f, 0.5f};
     body.hasBody = true;
     player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
+    AddPlayerSkeleton(player);
+    player.AddComponent<Player>();
     GameObject& foot = scene.CreateObject("FootDetector", &player);
     auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
     footCollider.radius = 0.1f;
