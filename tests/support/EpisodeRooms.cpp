@@ -67,7 +67,11 @@ platform::GameObject& EpisodeWorld::Object(const std::string& name) const {
 }
 
 void EpisodeWorld::TapObject(const std::string& name) {
-    Tap(platform::Camera::main()->WorldToScreenPoint(Object(name).transform().position()));
+    TapAt(Object(name).transform().position().xy());
+}
+
+void EpisodeWorld::TapAt(platform::Vec2 world) {
+    Tap(platform::Camera::main()->WorldToScreenPoint(platform::Vec3(world)));
 }
 
 void EpisodeWorld::Hold(const std::string& serial) const {

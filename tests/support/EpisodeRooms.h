@@ -30,8 +30,9 @@ public:
     void EnterFrom(int room, int from);
     // The scene shown, "E1_R3".
     std::string SceneName() const;
-    // Taps the on-screen centre of the named object.
+    // Taps the on-screen centre of the named object, or a world point.
     void TapObject(const std::string& name);
+    void TapAt(platform::Vec2 world);
     // Puts the item into the inventory and the using slot.
     void Hold(const std::string& serial) const;
     bool Holds(const std::string& serial) const;

@@ -99,7 +99,7 @@ void AddRoomScript(Scene& scene, GameObject& van, GameObject& toolBox,
 void BuildRoom3(Scene& scene) {
     AddRoomFrame(scene, {-3, 0.5f, 0});
     const std::vector<NavNode*> nodes = BuildFloor(
-        scene, FloorChain({-7, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY}, 0, 1);
+        scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY}, 0, 1);
     AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 3, true);
     DoorInteraction& trapDoor = AddMapDoor(scene, "TrapDoor", {1, kFloorY}, {1.6f, 1.2f}, 9, 3,
                                            false, DoorInteraction::AnimationType::Sit);

@@ -41,7 +41,7 @@ E1_R4_UseGasCan& AddGenerator(Scene& scene, GameObject& gasCan) {
 
 void BuildRoom4(Scene& scene) {
     AddRoomFrame(scene, {-3, 0.5f, 0});
-    BuildFloor(scene, FloorChain({-7, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY},
+    BuildFloor(scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY},
                0, 1);
     GameObject& door = AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 4, true).gameObject();
     GameObject& passage = AddMapPassage(scene, "Passage_R2", {7.9f, kFloorY}, {0.8f, 2}, 2, 4)

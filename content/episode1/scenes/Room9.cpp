@@ -9,7 +9,7 @@ constexpr float kFloorY = -2;
 
 void BuildRoom9(platform::Scene& scene) {
     AddRoomFrame(scene, {3, 0.5f, 0});
-    BuildFloor(scene, FloorChain({-7, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {6, kFloorY}, 6,
+    BuildFloor(scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {6, kFloorY}, 6,
                5);
     // Nothing in the episode unlocks these two, so they are open from the start.
     DoorInteraction& ladder = AddMapDoor(scene, "Ladder", {-7.5f, -1}, {1, 3}, 5, 9, true);
