@@ -28,7 +28,8 @@ public:
     bool IsSatisfied = false;
     platform::Event<> Satisfied;
 
-    // Game-wide: what an interaction did ("pickup", "use", "door") and a detail, for traces.
+    // Game-wide: what an interaction did ("pickup", "use", "door") or a room's story event
+    // ("van", "lights") and a detail, for traces.
     static inline platform::Event<std::string_view, const std::string&> Reported;
 
     // Clears the three step flags.

@@ -97,8 +97,7 @@ bool CarInteractionManager::MarkRoom3State(int id) {
 
 void CarInteractionManager::SayHoseLines() {
     SayLines({{0, "I put the hose inside the fuel tank.", "شلنگ رو داخل باک گذاشتم.", 3, "EL"},
-              {1, "I should find a gas container.", "بايد يه ظرف واسه بنزين پيدا کنم!", 3,
-               "EL"}});
+              {1, "I should find a gas container.", "بايد يه ظرف واسه بنزين پيدا کنم!", 3, "EL"}});
 }
 
 void CarInteractionManager::UseHose_Satisfied() {

@@ -132,15 +132,14 @@ void CarKeysInteractionManager::WalkToCarDoor(NavAgent& agent, float x) {
         SetSpeed(agent, 0);
         if (!mounting_) {
             mounting_ = true;
-            StartRoutine(Mount(agent));
+            StartRoutine(Mount());
         }
     }
 }
 
-platform::Routine CarKeysInteractionManager::Mount(NavAgent& agent) {
-    const platform::Weak<NavAgent> character = &agent;
+platform::Routine CarKeysInteractionManager::Mount() {
     co_await platform::WaitSeconds{kClimbSeconds};
-    if (NavAgent* climbing = character.get()) {
+    if (NavAgent* climbing = GlobalProperties::Agent()) {
         climbing->transform().localScale = Vec3::Zero();
     }
     vanAnimator->SetTrigger("DriveIdle");

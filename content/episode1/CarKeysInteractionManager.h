@@ -73,7 +73,7 @@ private:
     void FaceAndWalk(NavAgent& agent, float x, const platform::GameObject& target) const;
     static void SetSpeed(NavAgent& agent, float speed);
     void ReportDrive(const char* what) const;
-    platform::Routine Mount(NavAgent& agent);
+    platform::Routine Mount();
     platform::Routine DriveEnd();
 
     bool mounting_ = false;

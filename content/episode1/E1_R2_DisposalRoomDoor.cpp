@@ -42,12 +42,14 @@ void E1_R2_DisposalRoomDoor::ClickDetector_GameObjectClicked(
 
 void E1_R2_DisposalRoomDoor::OnFrame() {
     NavAgent* agent = GlobalProperties::Agent();
-    const platform::GameObject* trigger = agent != nullptr ? agent->collisionTrigger.get() : nullptr;
-    if (!clicked || trigger == nullptr || doorInteraction == nullptr || doorInteraction->IsEnabled) {
+    const platform::GameObject* trigger =
+        agent != nullptr ? agent->collisionTrigger.get() : nullptr;
+    if (!clicked || trigger == nullptr || doorInteraction == nullptr ||
+        doorInteraction->IsEnabled) {
         return;
     }
-    const float away = platform::Vec2::Distance(transform().position().xy(),
-                                                trigger->transform().position().xy());
+    const float away =
+        platform::Vec2::Distance(transform().position().xy(), trigger->transform().position().xy());
     if (away >= distance) {
         return;
     }

@@ -4,8 +4,8 @@
 #include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomScript.h"
 #include "core/GlobalProperties.h"
-#include "interaction/UseItem.h"
 #include "interaction/Interaction.h"
+#include "interaction/UseItem.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
 #include "platform/engine.h"
@@ -18,7 +18,8 @@ constexpr std::string_view kGasCan = "E1R4GasCan";
 
 float DistanceToCharacter(const platform::GameObject& from) {
     const NavAgent* agent = GlobalProperties::Agent();
-    const platform::GameObject* trigger = agent != nullptr ? agent->collisionTrigger.get() : nullptr;
+    const platform::GameObject* trigger =
+        agent != nullptr ? agent->collisionTrigger.get() : nullptr;
     if (trigger == nullptr) {
         return std::numeric_limits<float>::infinity();
     }

@@ -3,6 +3,7 @@
 #include "input/ClickDetector.h"
 #include "platform/component.h"
 
+class Item;
 class UseItem;
 
 // The generator of room 4: the full gas can starts it (lights, sound, smoke, the milestone
@@ -11,7 +12,7 @@ class E1_R4_UseGasCan : public platform::Component {
 public:
     platform::GameObject* lights = nullptr;
     // The gas can's item; scene data, not read.
-    platform::GameObject* gasCan = nullptr;
+    Item* gasCan = nullptr;
     // The generator's smoke, shown by its scale.
     platform::GameObject* smoke = nullptr;
     // The gas-can use on the generator's object.

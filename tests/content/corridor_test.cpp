@@ -2,6 +2,7 @@
 #include "core/GameController.h"
 #include "interaction/DoorInteraction.h"
 #include "navigation/NavAgent.h"
+#include "platform/text.h"
 #include "support/EpisodeRooms.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@ const std::string kRefusal = "This door needs a keycard! Maybe there is one arou
 struct CorridorTest : ::testing::Test {
     EpisodeWorld world;
 
-    DoorInteraction& disposalDoor() const {
-        return world.Get<DoorInteraction>("DisposalRoomDoor");
-    }
+    DoorInteraction& disposalDoor() const { return world.Get<DoorInteraction>("DisposalRoomDoor"); }
 };
 
 TEST_F(CorridorTest, AnEmptyHandedTapFromAcrossTheRoomStopsTheCharacterNearTheDoorWithTheLine) {
@@ -60,6 +59,18 @@ TEST_F(CorridorTest, HavingBeenInTheAcidRoomOpensTheDoorFromThatSide) {
     world.EnterFrom(2, 5);
     EXPECT_TRUE(disposalDoor().IsEnabled);
     EXPECT_TRUE(world.RoomState("R2", 1));
+}
+
+TEST_F(CorridorTest, InPersianTheRefusalShowsShaped) {
+    world.controller().Language = "FA";
+    std::string shown;
+    const platform::Subscription subtitles = world.controller().SubtitleShown.Subscribe(
+        [&](const GameController::Dialog&, const std::string& text) { shown = text; });
+    world.EnterFrom(2, 1);
+    world.TapObject("DisposalRoomDoor");
+    ASSERT_TRUE(world.RunUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown,
+              platform::ShapeRtl("اين در فقط با کارت باز ميشه! بايد يه کارت همين دور و ورا باشه!"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/GameController.h"
+#include "interaction/Interaction.h"
 #include "support/EpisodeRooms.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,13 @@ TEST_F(GeneratorTest, TheEmptyCanIsRefused) {
 }
 
 TEST_F(GeneratorTest, TheFullCanStartsItWithLightsSmokeSoundAndTheMilestoneSave) {
+    std::vector<std::string> story;
+    const platform::Subscription reported =
+        Interaction::Reported.Subscribe([&](std::string_view kind, const std::string& what) {
+            story.push_back(std::string(kind) + " " + what);
+        });
     StartTheGenerator();
+    EXPECT_EQ(story, (std::vector<std::string>{"use Generator E1R4GasCan", "lights on"}));
     EXPECT_TRUE(world.Shown("Lights"));
     EXPECT_TRUE(world.Shown("Smoke"));
     EXPECT_TRUE(world.Playing("FX_PowerGenerator"));

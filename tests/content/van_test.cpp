@@ -130,6 +130,11 @@ struct DriveTest : VanTest {
 };
 
 TEST_F(DriveTest, TheDriveMovesTheVanOffTheTrapDoorAndStoresState4) {
+    std::vector<std::string> story;
+    const platform::Subscription reported =
+        Interaction::Reported.Subscribe([&](std::string_view kind, const std::string& what) {
+            story.push_back(std::string(kind) + " " + what);
+        });
     world.EnterFrom(3, 2);
     StartTheDrive();
     ASSERT_TRUE(world.RunUntil([&] { return world.RoomState("R3", 4); }, 20));
@@ -141,6 +146,8 @@ TEST_F(DriveTest, TheDriveMovesTheVanOffTheTrapDoorAndStoresState4) {
     EXPECT_NEAR(world.agent().transform().position().x,
                 world.Object("DriveFinal2").transform().position().x, 0.05);
     EXPECT_GE(world.saves, 1);
+    EXPECT_EQ(story, (std::vector<std::string>{"use VanKeyUse E1R8CarKeys", "van drives off",
+                                               "van parked"}));
 }
 
 // Mend: the keys' use released the lock within 0.1 s, so a tap walked off mid-drive.

@@ -15,7 +15,7 @@ struct CorridorDoor {
 
 // The corridor's plain doors, left to right; the disposal-room door is the last.
 constexpr CorridorDoor kDoors[] = {
-    {"Door_R1", -7.5f, 1}, {"Door_R3", -5, 3}, {"Door_R4", -2.5f, 4},
+    {"Door_R1", -7.5f, 1}, {"Door_R3", -5, 3},   {"Door_R4", -2.5f, 4},
     {"Door_R6", 0, 6},     {"Door_R8", 2.5f, 8},
 };
 
@@ -32,8 +32,8 @@ platform::GameObject& AddDisposalRoomDoor(platform::Scene& scene) {
 
 void BuildRoom2(platform::Scene& scene) {
     AddRoomFrame(scene, {-4, 0.5f, 0});
-    BuildFloor(scene, FloorChain({-8, -5.5f, -3, -0.5f, 2, 4.5f, 7}, kFloorY), {-6.25f, kFloorY},
-               0, 1);
+    BuildFloor(scene, FloorChain({-8, -5.5f, -3, -0.5f, 2, 4.5f, 7}, kFloorY), {-6.25f, kFloorY}, 0,
+               1);
     for (const CorridorDoor& door : kDoors) {
         AddMapDoor(scene, door.name, {door.x, -1}, {1, 3}, door.toRoom, 2, true);
     }

@@ -98,12 +98,14 @@ void AddRoomScript(Scene& scene, GameObject& van, GameObject& toolBox,
 
 void BuildRoom3(Scene& scene) {
     AddRoomFrame(scene, {-3, 0.5f, 0});
-    const std::vector<NavNode*> nodes = BuildFloor(
-        scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY}, 0, 1);
+    const std::vector<NavNode*> nodes =
+        BuildFloor(scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY),
+                   {-5.75f, kFloorY}, 0, 1);
     AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 3, true);
     DoorInteraction& trapDoor = AddMapDoor(scene, "TrapDoor", {1, kFloorY}, {1.6f, 1.2f}, 9, 3,
                                            false, DoorInteraction::AnimationType::Sit);
-    GameObject& toolBox = AddRoomItem(scene, "ToolBox", "E1R3ToolBox", {-3.5f, kFloorY}).gameObject();
+    GameObject& toolBox =
+        AddRoomItem(scene, "ToolBox", "E1R3ToolBox", {-3.5f, kFloorY}).gameObject();
     GameObject& marker = AddMarker(scene, "VanMarker", {1, kFloorY});
     GameObject& van = AddVan(scene, marker);
     AddRoomScript(scene, van, toolBox, AddDrive(scene, van, marker, *nodes.at(3), trapDoor),

@@ -3,8 +3,8 @@
 #include "content/episode1/E1_R4_UseGasCan.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/RoomLayout.h"
-#include "navigation/NavLoadRoomSensor.h"
 #include "inventory/Item.h"
+#include "navigation/NavLoadRoomSensor.h"
 #include "platform/render.h"
 
 using platform::GameObject;
@@ -21,11 +21,11 @@ GameObject& AddHidden(Scene& scene, const char* name, platform::Vec2 at,
     return object;
 }
 
-E1_R4_UseGasCan& AddGenerator(Scene& scene, GameObject& gasCan) {
+E1_R4_UseGasCan& AddGenerator(Scene& scene, Item& gasCan) {
     GameObject& generator = AddInteractable(scene, "Generator", {3, -1}, {2, 2});
     generator.AddComponent<platform::SpriteRenderer>().sprite = "Generator";
-    UseItem& use =
-        AddItemUse(generator, "E1R4GasCan", AddMarker(scene, "GeneratorMarker", {3, kFloorY}), 1.2f);
+    UseItem& use = AddItemUse(generator, "E1R4GasCan",
+                              AddMarker(scene, "GeneratorMarker", {3, kFloorY}), 1.2f);
     use.removeFromInventory = true;
     use.soundName = "FX_PouringGas";
     auto& starter = generator.AddComponent<E1_R4_UseGasCan>();
@@ -41,17 +41,18 @@ E1_R4_UseGasCan& AddGenerator(Scene& scene, GameObject& gasCan) {
 
 void BuildRoom4(Scene& scene) {
     AddRoomFrame(scene, {-3, 0.5f, 0});
-    BuildFloor(scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY},
-               0, 1);
+    BuildFloor(scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY),
+               {-5.75f, kFloorY}, 0, 1);
     GameObject& door = AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 4, true).gameObject();
-    GameObject& passage = AddMapPassage(scene, "Passage_R2", {7.9f, kFloorY}, {0.8f, 2}, 2, 4)
-                              .gameObject();
+    GameObject& passage =
+        AddMapPassage(scene, "Passage_R2", {7.9f, kFloorY}, {0.8f, 2}, 2, 4).gameObject();
     Pickup& gasCan = AddRoomItem(scene, "GasCan", "E1R4GasCan", {-3, kFloorY});
-    const E1_R4_UseGasCan& generator = AddGenerator(scene, gasCan.gameObject());
+    Item& gasCanItem = *gasCan.gameObject().GetComponent<Item>();
+    const E1_R4_UseGasCan& generator = AddGenerator(scene, gasCanItem);
     scene.CreateObject("GeneratorSound").AddComponent<E1_R4_StopPowerGeneratorSound>().doors = {
         &door, &passage};
     auto& room = scene.CreateObject("E1_R4_RoomSetting").AddComponent<E1_R4_RoomSetting>();
-    room.gasCan = gasCan.gameObject().GetComponent<Item>();
+    room.gasCan = &gasCanItem;
     room.gasCan_Pickup = &gasCan;
     room.lights = generator.lights;
     room.smoke = generator.smoke;

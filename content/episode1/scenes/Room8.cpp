@@ -24,8 +24,8 @@ constexpr WorkshopItem kItems[] = {
 
 void BuildRoom8(platform::Scene& scene) {
     AddRoomFrame(scene, {-3, 0.5f, 0});
-    BuildFloor(scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY), {-5.75f, kFloorY},
-               0, 1);
+    BuildFloor(scene, FloorChain({-7.5f, -4.5f, -2, 0.5f, 3, 5.5f, 7.5f}, kFloorY),
+               {-5.75f, kFloorY}, 0, 1);
     AddMapDoor(scene, "Door_R2", {-7.5f, -1}, {1, 3}, 2, 8, true);
     std::vector<Pickup*> pickups;
     for (const WorkshopItem& item : kItems) {

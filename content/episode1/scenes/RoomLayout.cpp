@@ -133,8 +133,8 @@ RoomFloor FloorChain(std::initializer_list<float> xs, float y) {
     return floor;
 }
 
-std::vector<NavNode*> BuildFloor(Scene& scene, const RoomFloor& floor, Vec2 agentAt,
-                                 int originNode, int destinationNode) {
+std::vector<NavNode*> BuildFloor(Scene& scene, const RoomFloor& floor, Vec2 agentAt, int originNode,
+                                 int destinationNode) {
     GameObject& pathObject = scene.CreateObject("Path (1)");
     auto& path = pathObject.AddComponent<NavPath>();
     const std::vector<NavNode*> nodes = BuildNodes(scene, pathObject, floor);

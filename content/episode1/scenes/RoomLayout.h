@@ -34,8 +34,8 @@ RoomFloor FloorChain(std::initializer_list<float> xs, float y);
 // Builds the floor graph and its detectors, then the player character "Player" standing at
 // `agentAt` between the nodes `originNode` and `destinationNode` (indices), facing right.
 // Gives the nodes in order.
-std::vector<NavNode*> BuildFloor(platform::Scene& scene, const RoomFloor& floor, platform::Vec2 agentAt,
-                int originNode, int destinationNode);
+std::vector<NavNode*> BuildFloor(platform::Scene& scene, const RoomFloor& floor,
+                                 platform::Vec2 agentAt, int originNode, int destinationNode);
 
 // What every room carries: the main camera, the character's entry placement, the scene loader
 // and the help figure's marker.
@@ -62,12 +62,11 @@ UseItem& AddItemUse(platform::GameObject& object, const std::string& serial,
                     platform::GameObject& marker, float distance);
 
 // A door of the map from `fromRoom` into `toRoom`, with the entry values of the map.
-DoorInteraction& AddMapDoor(platform::Scene& scene, const std::string& name, platform::Vec2 at,
-                            platform::Vec2 size, int toRoom, int fromRoom, bool enabled,
-                            DoorInteraction::AnimationType animation =
-                                DoorInteraction::AnimationType::StandUp);
+DoorInteraction&
+AddMapDoor(platform::Scene& scene, const std::string& name, platform::Vec2 at, platform::Vec2 size,
+           int toRoom, int fromRoom, bool enabled,
+           DoorInteraction::AnimationType animation = DoorInteraction::AnimationType::StandUp);
 
 // A walk-through passage of the map from `fromRoom` into `toRoom`.
-NavLoadRoomSensor& AddMapPassage(platform::Scene& scene, const std::string& name,
-                                 platform::Vec2 at, platform::Vec2 size, int toRoom,
-                                 int fromRoom);
+NavLoadRoomSensor& AddMapPassage(platform::Scene& scene, const std::string& name, platform::Vec2 at,
+                                 platform::Vec2 size, int toRoom, int fromRoom);
