@@ -112,8 +112,12 @@ public:
 // conditions hold starts, consuming the triggers it tested.
 class Animator final : public Component {
 public:
+    // Which clock drives playback: game time (stands still while paused) or unscaled time.
+    enum class UpdateMode { Normal, UnscaledTime };
+
     // Playback speed multiplier.
     float speed = 1;
+    UpdateMode updateMode = UpdateMode::Normal;
     // Raised with the state's name when a state is entered (as its incoming transition starts).
     Event<const std::string&> stateEntered;
 

@@ -32,6 +32,8 @@ public:
 class UIText final : public UIElement {
 public:
     std::string text;
+    // The text's colour; its alpha fades the text (0 is invisible).
+    Color color;
 };
 
 class UIImage final : public UIElement {

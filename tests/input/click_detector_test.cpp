@@ -1,3 +1,4 @@
+#include "core/base/GameGlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "support/GameWorld.h"
@@ -54,6 +55,12 @@ struct ClickDetectorTest : ::testing::Test {
     void SetUp() override {
         world.Frames(1);
         world.EnterRoom("TestRoom");
+        // The menu button shows, as in any room, but opens nothing: presses only meet the UI.
+        GameGlobalProperties::ShowSettingsButton();
+        platform::Scenes()
+            .Find("SettingsButton")
+            ->GetComponent<platform::UIButton>()
+            ->interactable = false;
         world.RunSeconds(1); // well past the double-click window of the start
         log = std::make_unique<EventLog>(world.detector());
     }

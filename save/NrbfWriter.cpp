@@ -1,0 +1,463 @@
+#include "save/NrbfWriter.h"
+
+#include "save/FlatIdMap.h"
+#include "save/NrbfFormat.h"
+#include "save/Utf8.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+using namespace nrbf;
+
+namespace {
+
+constexpr std::int32_t kRootId = 1;
+constexpr std::int32_t kLibraryId = 2;
+constexpr std::size_t kTypicalSize = 4096;
+constexpr std::size_t kTypicalObjects = 64;
+
+// The kinds of object that wait in the queue, and the classes that share metadata.
+enum class Kind : std::uint8_t {
+    RoomSettingList,
+    SerialList,
+    StateList,
+    ValueList,
+    RoomSettingArray,
+    SerialArray,
+    StateArray,
+    ValueArray,
+    RoomSetting,
+    RoomState,
+    Count
+};
+
+struct Pending {
+    Kind kind;
+    std::int32_t id;
+    const void* object;
+};
+
+// The capacity a reference list reaches by adding its elements one by one.
+std::int32_t GrownCapacity(std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    std::size_t capacity = 4;
+    while (capacity < size) {
+        capacity *= 2;
+    }
+    return static_cast<std::int32_t>(capacity);
+}
+
+class Writer {
+public:
+    explicit Writer(std::vector<std::uint8_t>& out) : out_(out), ids_(kTypicalObjects) {
+        queue_.reserve(kTypicalObjects);
+    }
+
+    void Write(const SaveGame& save) {
+        WriteHeader();
+        WriteSaveGameRecord(save);
+        for (std::size_t next = 0; next < queue_.size(); ++next) {
+            WritePending(queue_[next]);
+        }
+        Byte(RecordType::MessageEnd);
+        out_.resize(size_);
+    }
+
+private:
+    template <class T> void Raw(T value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::memcpy(Reserve(sizeof(T)), &value, sizeof(T));
+    }
+    template <class E> void Byte(E value) { *Reserve(1) = static_cast<std::uint8_t>(value); }
+    void Int32(std::int32_t value) { Raw(value); }
+
+    void Text(std::string_view text) {
+        constexpr std::size_t kMaxPrefix = 5;
+        std::uint8_t* at = Reserve(kMaxPrefix + text.size());
+        auto length = static_cast<std::uint32_t>(text.size());
+        while (length >= 0x80) {
+            *at++ = static_cast<std::uint8_t>(length | 0x80);
+            length >>= 7;
+        }
+        *at++ = static_cast<std::uint8_t>(length);
+        std::memcpy(at, text.data(), text.size());
+        size_ = static_cast<std::size_t>(at + text.size() - out_.data());
+    }
+
+    // Room for count more bytes; the buffer's size stays ahead of what is written.
+    std::uint8_t* Reserve(std::size_t count) {
+        if (size_ + count > out_.size()) {
+            out_.resize(std::max(2 * out_.size(), size_ + count));
+        }
+        std::uint8_t* at = out_.data() + size_;
+        size_ += count;
+        return at;
+    }
+
+    void WriteHeader() {
+        Byte(RecordType::SerializedStreamHeader);
+        Int32(kRootId);
+        Int32(-1);
+        Int32(1);
+        Int32(0);
+        Byte(RecordType::BinaryLibrary);
+        Int32(kLibraryId);
+        Text(kLibraryName);
+        nextId_ = kLibraryId + 1;
+    }
+
+    void ClassTypeInfo(std::string_view className) {
+        Text(className);
+        Int32(kLibraryId);
+    }
+
+    // Starts an object record: the full metadata for the first object of its class, else a
+    // ClassWithId naming that first object. Returns whether the metadata must follow.
+    bool BeginObject(Kind kind, std::int32_t id, RecordType fullRecord) {
+        std::int32_t& firstOfClass = firstOfClass_[static_cast<std::size_t>(kind)];
+        if (firstOfClass != 0) {
+            Byte(RecordType::ClassWithId);
+            Int32(id);
+            Int32(firstOfClass);
+            return false;
+        }
+        firstOfClass = id;
+        Byte(fullRecord);
+        Int32(id);
+        return true;
+    }
+
+    void MemberNames(std::initializer_list<std::string_view> names) {
+        Int32(static_cast<std::int32_t>(names.size()));
+        for (std::string_view name : names) {
+            Text(name);
+        }
+    }
+
+    void WriteSaveGameRecord(const SaveGame& save) {
+        Byte(RecordType::ClassWithMembersAndTypes);
+        Int32(kRootId);
+        Text(kSaveGameClass);
+        MemberNames({kDateTimeMember, kNameMember, kRoomNumberMember, kPositionXMember,
+                     kPositionYMember, kDirectionMember, kRoomSettingsMember, kSerialsMember,
+                     kOriginNodeMember, kDestinationNodeMember, kIsGameFinishedMember});
+        for (BinaryType type : {BinaryType::Primitive, BinaryType::String, BinaryType::Primitive,
+                                BinaryType::Primitive, BinaryType::Primitive, BinaryType::Class,
+                                BinaryType::SystemClass, BinaryType::SystemClass,
+                                BinaryType::String, BinaryType::String, BinaryType::Primitive}) {
+            Byte(type);
+        }
+        Byte(PrimitiveType::DateTime);
+        Byte(PrimitiveType::Int32);
+        Byte(PrimitiveType::Single);
+        Byte(PrimitiveType::Single);
+        ClassTypeInfo(kDirectionClass);
+        Text(kRoomSettingList);
+        Text(kStringList);
+        Byte(PrimitiveType::Boolean);
+        Int32(kLibraryId);
+
+        Raw(save.DateTime.ToBinary());
+        StringValue(save.Name);
+        Int32(save.RoomNumber);
+        Raw(save.AgentPostionX);
+        Raw(save.AgentPostionY);
+        DirectionValue(save.AgentDirection);
+        ListReference(Kind::RoomSettingList, save.RoomSettings);
+        ListReference(Kind::SerialList, save.InventoryItemSerials);
+        StringValue(save.AgentOriginNode);
+        StringValue(save.AgentDestinationNode);
+        Byte(save.IsGameFinished ? 1 : 0);
+    }
+
+    // The direction is a value type: written inline, under a negative id.
+    void DirectionValue(SaveGame::Direction direction) {
+        Byte(RecordType::ClassWithMembersAndTypes);
+        Int32(-nextId_++);
+        Text(kDirectionClass);
+        MemberNames({kDirectionValueMember});
+        Byte(BinaryType::Primitive);
+        Byte(PrimitiveType::Int32);
+        Int32(kLibraryId);
+        Int32(static_cast<std::int32_t>(direction));
+    }
+
+    void StringValue(const SharedString& text) {
+        if (text.IsNull()) {
+            Byte(RecordType::ObjectNull);
+            return;
+        }
+        if (const std::int32_t* id = ids_.Find(text.identity())) {
+            Reference(*id);
+            return;
+        }
+        const std::int32_t id = nextId_++;
+        ids_.Insert(text.identity(), id);
+        Byte(RecordType::BinaryObjectString);
+        Int32(id);
+        Text(text.view());
+    }
+
+    void Reference(std::int32_t id) {
+        Byte(RecordType::MemberReference);
+        Int32(id);
+    }
+
+    // A reference to a new object, queued to be written later.
+    void QueueReference(Kind kind, const void* object) {
+        const std::int32_t id = nextId_++;
+        queue_.push_back({kind, id, object});
+        Reference(id);
+    }
+
+    template <class List> void ListReference(Kind kind, const std::optional<List>& list) {
+        if (!list) {
+            Byte(RecordType::ObjectNull);
+            return;
+        }
+        QueueReference(kind, &*list);
+    }
+
+    // A reference to a shared object (a room setting or state), queued when first met.
+    void SharedReference(Kind kind, const void* object) {
+        if (const std::int32_t* id = ids_.Find(object)) {
+            Reference(*id);
+            return;
+        }
+        ids_.Insert(object, nextId_);
+        QueueReference(kind, object);
+    }
+
+    void NullRun(std::int32_t count) {
+        if (count == 0) {
+            return;
+        }
+        if (count == 1) {
+            Byte(RecordType::ObjectNull);
+        } else if (count <= kMaxShortNullRun) {
+            Byte(RecordType::ObjectNullMultiple256);
+            Byte(count);
+        } else {
+            Byte(RecordType::ObjectNullMultiple);
+            Int32(count);
+        }
+    }
+
+    void WritePending(const Pending& pending) {
+        switch (pending.kind) {
+        case Kind::RoomSettingList:
+            WriteList(pending, *static_cast<const SaveGame::RoomSettingList*>(pending.object),
+                      BinaryType::Class, kRoomSettingList, kRoomSettingArray,
+                      Kind::RoomSettingArray);
+            break;
+        case Kind::SerialList:
+            WriteList(pending, *static_cast<const SaveGame::SerialList*>(pending.object),
+                      BinaryType::StringArray, kStringList, {}, Kind::SerialArray);
+            break;
+        case Kind::StateList:
+            WriteList(pending, *static_cast<const RoomSetting::StateList*>(pending.object),
+                      BinaryType::Class, kRoomStateList, kRoomStateArray, Kind::StateArray);
+            break;
+        case Kind::ValueList:
+            WriteList(pending, *static_cast<const RoomState::ValueList*>(pending.object),
+                      BinaryType::ObjectArray, kObjectList, {}, Kind::ValueArray);
+            break;
+        case Kind::RoomSettingArray:
+            WriteClassArray(pending, static_cast<const SaveGame::RoomSettingList*>(pending.object),
+                            kRoomSettingClass, Kind::RoomSetting);
+            break;
+        case Kind::StateArray:
+            WriteClassArray(pending, static_cast<const RoomSetting::StateList*>(pending.object),
+                            kRoomStateClass, Kind::RoomState);
+            break;
+        case Kind::SerialArray:
+            WriteSerialArray(pending, static_cast<const SaveGame::SerialList*>(pending.object));
+            break;
+        case Kind::ValueArray:
+            WriteValueArray(pending, static_cast<const RoomState::ValueList*>(pending.object));
+            break;
+        case Kind::RoomSetting:
+            WriteRoomSetting(pending, *static_cast<const RoomSetting*>(pending.object));
+            break;
+        case Kind::RoomState:
+            WriteRoomState(pending, *static_cast<const RoomState*>(pending.object));
+            break;
+        case Kind::Count:
+            break;
+        }
+    }
+
+    template <class List>
+    void WriteList(const Pending& pending, const List& list, BinaryType itemsType,
+                   std::string_view listClass, std::string_view arrayClass, Kind arrayKind) {
+        if (BeginObject(pending.kind, pending.id, RecordType::SystemClassWithMembersAndTypes)) {
+            Text(listClass);
+            MemberNames({kItemsMember, kSizeMember, kVersionMember});
+            Byte(itemsType);
+            Byte(BinaryType::Primitive);
+            Byte(BinaryType::Primitive);
+            if (itemsType == BinaryType::Class) {
+                ClassTypeInfo(arrayClass);
+            }
+            Byte(PrimitiveType::Int32);
+            Byte(PrimitiveType::Int32);
+        }
+        if (list.empty()) {
+            EmptyArrayReference(arrayKind);
+        } else {
+            QueueReference(arrayKind, &list);
+        }
+        const auto size = static_cast<std::int32_t>(list.size());
+        Int32(size);
+        Int32(size);
+    }
+
+    // Every empty list of one element type shares the one empty array of that type.
+    void EmptyArrayReference(Kind arrayKind) {
+        std::int32_t& id = emptyArray_[static_cast<std::size_t>(arrayKind)];
+        if (id != 0) {
+            Reference(id);
+            return;
+        }
+        id = nextId_;
+        QueueReference(arrayKind, nullptr);
+    }
+
+    // Walks a list's backing array, the slots past the list's size being null.
+    template <class List, class WriteElement>
+    void Elements(const List* list, std::int32_t capacity, WriteElement writeElement) {
+        std::int32_t nulls = 0;
+        const std::size_t size = list ? list->size() : 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (IsNull((*list)[i])) {
+                ++nulls;
+                continue;
+            }
+            NullRun(nulls);
+            nulls = 0;
+            writeElement((*list)[i]);
+        }
+        NullRun(nulls + capacity - static_cast<std::int32_t>(size));
+    }
+
+    template <class T> static bool IsNull(const std::shared_ptr<T>& element) { return !element; }
+    static bool IsNull(const SharedString& element) { return element.IsNull(); }
+    static bool IsNull(const RoomStateValue& element) {
+        return std::holds_alternative<std::monostate>(element);
+    }
+
+    // An array record's elements; a null list stands for the shared empty array.
+    template <class List>
+    void WriteClassArray(const Pending& pending, const List* list, std::string_view elementClass,
+                         Kind elementKind) {
+        const std::int32_t capacity = GrownCapacity(list ? list->size() : 0);
+        Byte(RecordType::BinaryArray);
+        Int32(pending.id);
+        Byte(kSingleArray);
+        Int32(1);
+        Int32(capacity);
+        Byte(BinaryType::Class);
+        ClassTypeInfo(elementClass);
+        Elements(list, capacity,
+                 [&](const auto& element) { SharedReference(elementKind, element.get()); });
+    }
+
+    void WriteSerialArray(const Pending& pending, const SaveGame::SerialList* serials) {
+        const std::int32_t capacity = GrownCapacity(serials ? serials->size() : 0);
+        Byte(RecordType::ArraySingleString);
+        Int32(pending.id);
+        Int32(capacity);
+        Elements(serials, capacity, [&](const SharedString& serial) { StringValue(serial); });
+    }
+
+    void WriteValueArray(const Pending& pending, const RoomState::ValueList* values) {
+        const std::int32_t capacity = GrownCapacity(values ? values->size() : 0);
+        Byte(RecordType::ArraySingleObject);
+        Int32(pending.id);
+        Int32(capacity);
+        Elements(values, capacity, [&](const RoomStateValue& value) { Value(value); });
+    }
+
+    void Value(const RoomStateValue& value) {
+        std::visit([&](const auto& v) { TypedValue(v); }, value);
+    }
+
+    template <class T> void Primitive(PrimitiveType type, T value) {
+        Byte(RecordType::MemberPrimitiveTyped);
+        Byte(type);
+        Raw(value);
+    }
+
+    void TypedValue(std::monostate) {}
+    void TypedValue(bool v) { Primitive(PrimitiveType::Boolean, std::uint8_t{v}); }
+    void TypedValue(std::uint8_t v) { Primitive(PrimitiveType::Byte, v); }
+    void TypedValue(double v) { Primitive(PrimitiveType::Double, v); }
+    void TypedValue(std::int16_t v) { Primitive(PrimitiveType::Int16, v); }
+    void TypedValue(std::int32_t v) { Primitive(PrimitiveType::Int32, v); }
+    void TypedValue(std::int64_t v) { Primitive(PrimitiveType::Int64, v); }
+    void TypedValue(std::int8_t v) { Primitive(PrimitiveType::SByte, v); }
+    void TypedValue(float v) { Primitive(PrimitiveType::Single, v); }
+    void TypedValue(std::uint16_t v) { Primitive(PrimitiveType::UInt16, v); }
+    void TypedValue(std::uint32_t v) { Primitive(PrimitiveType::UInt32, v); }
+    void TypedValue(std::uint64_t v) { Primitive(PrimitiveType::UInt64, v); }
+    void TypedValue(const SharedString& v) { StringValue(v); }
+    void TypedValue(char16_t v) {
+        Byte(RecordType::MemberPrimitiveTyped);
+        Byte(PrimitiveType::Char);
+        std::string utf8;
+        AppendUtf8(utf8, v);
+        std::memcpy(Reserve(utf8.size()), utf8.data(), utf8.size());
+    }
+
+    void WriteRoomSetting(const Pending& pending, const RoomSetting& setting) {
+        if (BeginObject(Kind::RoomSetting, pending.id, RecordType::ClassWithMembersAndTypes)) {
+            Text(kRoomSettingClass);
+            MemberNames({kRoomNameMember, kStatesMember});
+            Byte(BinaryType::String);
+            Byte(BinaryType::SystemClass);
+            Text(kRoomStateList);
+            Int32(kLibraryId);
+        }
+        StringValue(setting.RoomName);
+        ListReference(Kind::StateList, setting._states);
+    }
+
+    void WriteRoomState(const Pending& pending, const RoomState& state) {
+        if (BeginObject(Kind::RoomState, pending.id, RecordType::ClassWithMembersAndTypes)) {
+            Text(kRoomStateClass);
+            MemberNames({kIdMember, kIsChangedMember, kValuesMember});
+            Byte(BinaryType::Primitive);
+            Byte(BinaryType::Primitive);
+            Byte(BinaryType::SystemClass);
+            Byte(PrimitiveType::Int32);
+            Byte(PrimitiveType::Boolean);
+            Text(kObjectList);
+            Int32(kLibraryId);
+        }
+        Int32(state.Id);
+        Byte(state.IsChanged ? 1 : 0);
+        ListReference(Kind::ValueList, state._values);
+    }
+
+    std::vector<std::uint8_t>& out_;
+    std::size_t size_ = 0;
+    std::vector<Pending> queue_;
+    FlatIdMap<const void*> ids_;
+    std::int32_t nextId_ = kRootId;
+    std::int32_t firstOfClass_[static_cast<std::size_t>(Kind::Count)] = {};
+    std::int32_t emptyArray_[static_cast<std::size_t>(Kind::Count)] = {};
+};
+
+} // namespace
+
+std::vector<std::uint8_t> WriteSaveGame(const SaveGame& save) {
+    std::vector<std::uint8_t> out;
+    out.resize(kTypicalSize);
+    Writer(out).Write(save);
+    return out;
+}

@@ -1,0 +1,581 @@
+#include "save/SaveGameJson.h"
+
+#include "save/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Writes JSON as json.dumps(indent=2) lays it out: every member and element on a line of its own.
+class JsonText {
+public:
+    std::string out;
+
+    void Open(char bracket) {
+        out += bracket;
+        empty_.push_back(true);
+    }
+    void Close(char bracket) {
+        const bool empty = empty_.back();
+        empty_.pop_back();
+        if (!empty) {
+            NewLine();
+        }
+        out += bracket;
+    }
+    void Key(std::string_view key) {
+        Item();
+        Text(key);
+        out += ": ";
+    }
+    // Starts the next element of a list.
+    void Item() {
+        if (!empty_.back()) {
+            out += ',';
+        }
+        empty_.back() = false;
+        NewLine();
+    }
+
+    void Null() { out += "null"; }
+    void Bool(bool value) { out += value ? "true" : "false"; }
+    template <class Int> void Integer(Int value) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    // A float or double as printf's %.9g or %.17g gives it, or NaN and the infinities by name.
+    template <class Float> void Number(Float value) {
+        if (std::isnan(value)) {
+            Text("NaN");
+        } else if (std::isinf(value)) {
+            Text(value > 0 ? "Infinity" : "-Infinity");
+        } else {
+            constexpr int precision = std::is_same_v<Float, float> ? 9 : 17;
+            char digits[32];
+            const auto end = std::to_chars(digits, digits + sizeof digits, double{value},
+                                           std::chars_format::general, precision);
+            Text(std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)));
+        }
+    }
+    void String(const SharedString& text) {
+        if (text.IsNull()) {
+            Null();
+        } else {
+            Text(text.view());
+        }
+    }
+    void Text(std::string_view text) {
+        out += '"';
+        for (const char c : text) {
+            Escaped(c);
+        }
+        out += '"';
+    }
+
+private:
+    void NewLine() {
+        out += '\n';
+        out.append(2 * empty_.size(), ' ');
+    }
+
+    void Escaped(char c) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            return;
+        case '\\':
+            out += "\\\\";
+            return;
+        case '\b':
+            out += "\\b";
+            return;
+        case '\t':
+            out += "\\t";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\f':
+            out += "\\f";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        default:
+            break;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+
+    std::vector<bool> empty_;
+};
+
+// The primitive type names of the save file, as the "type" of a state value.
+struct TypeName {
+    std::size_t alternative;
+    const char* name;
+};
+constexpr TypeName kTypeNames[] = {
+    {1, "Boolean"}, {2, "Byte"},    {3, "Char"},    {4, "Double"}, {5, "Int16"},
+    {6, "Int32"},   {7, "Int64"},   {8, "SByte"},   {9, "Single"}, {10, "UInt16"},
+    {11, "UInt32"}, {12, "UInt64"}, {13, "String"},
+};
+
+const char* TypeNameOf(const RoomStateValue& value) {
+    for (const TypeName& entry : kTypeNames) {
+        if (entry.alternative == value.index()) {
+            return entry.name;
+        }
+    }
+    return "";
+}
+
+void EmitValue(JsonText& json, const RoomStateValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        json.Null();
+        return;
+    }
+    json.Open('{');
+    json.Key("type");
+    json.Text(TypeNameOf(value));
+    json.Key("value");
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                json.Bool(v);
+            } else if constexpr (std::is_same_v<T, char16_t>) {
+                std::string text;
+                AppendUtf8(text, v);
+                json.Text(text);
+            } else if constexpr (std::is_floating_point_v<T>) {
+                json.Number(v);
+            } else if constexpr (std::is_same_v<T, SharedString>) {
+                json.String(v);
+            } else if constexpr (std::is_integral_v<T>) {
+                json.Integer(v);
+            }
+        },
+        value);
+    json.Close('}');
+}
+
+// A null list as null, else its elements through emit.
+template <class List, class Emit>
+void EmitList(JsonText& json, const std::optional<List>& list, Emit emit) {
+    if (!list) {
+        json.Null();
+        return;
+    }
+    json.Open('[');
+    for (const auto& element : *list) {
+        json.Item();
+        emit(element);
+    }
+    json.Close(']');
+}
+
+void EmitState(JsonText& json, const std::shared_ptr<RoomState>& state) {
+    if (!state) {
+        json.Null();
+        return;
+    }
+    json.Open('{');
+    json.Key("Id");
+    json.Integer(state->Id);
+    json.Key("IsChanged");
+    json.Bool(state->IsChanged);
+    json.Key("Values");
+    EmitList(json, state->_values, [&](const RoomStateValue& value) { EmitValue(json, value); });
+    json.Close('}');
+}
+
+void EmitSetting(JsonText& json, const std::shared_ptr<RoomSetting>& setting) {
+    if (!setting) {
+        json.Null();
+        return;
+    }
+    json.Open('{');
+    json.Key("RoomName");
+    json.String(setting->RoomName);
+    json.Key("States");
+    EmitList(json, setting->_states, [&](const auto& state) { EmitState(json, state); });
+    json.Close('}');
+}
+
+// Why a JSON text is not a save; thrown inside the parser only.
+struct BadJson {
+    std::string message;
+};
+
+// Reads the canonical form back, naming the path of whatever is wrong.
+class JsonSave {
+public:
+    SaveGame Save(const Json& root) {
+        const Json& object =
+            Object(root, {"DateTime", "Name", "RoomNumber", "AgentPostionX", "AgentPostionY",
+                          "AgentDirection", "RoomSettings", "InventoryItemSerials",
+                          "AgentOriginNode", "AgentDestinationNode", "IsGameFinished"});
+        SaveGame save;
+        save.DateTime = DateTime(Field(object, "DateTime"));
+        save.Name = String(Field(object, "Name"));
+        save.RoomNumber = Integer<std::int32_t>(Field(object, "RoomNumber"));
+        save.AgentPostionX = Number<float>(Field(object, "AgentPostionX"));
+        save.AgentPostionY = Number<float>(Field(object, "AgentPostionY"));
+        save.AgentDirection = static_cast<SaveGame::Direction>(
+            Integer<std::int32_t>(Field(object, "AgentDirection")));
+        save.RoomSettings = List<std::shared_ptr<RoomSetting>>(
+            Field(object, "RoomSettings"), [&](const Json& json) { return Setting(json); });
+        save.InventoryItemSerials = List<SharedString>(
+            Field(object, "InventoryItemSerials"), [&](const Json& json) { return String(json); });
+        save.AgentOriginNode = String(Field(object, "AgentOriginNode"));
+        save.AgentDestinationNode = String(Field(object, "AgentDestinationNode"));
+        save.IsGameFinished = Bool(Field(object, "IsGameFinished"));
+        Leave();
+        return save;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& problem) const {
+        std::string where;
+        for (const std::string& step : path_) {
+            where += step;
+        }
+        throw BadJson{"bad save JSON at " + (where.empty() ? std::string("top level") : where) +
+                      ": " + problem};
+    }
+
+    // An object with exactly these keys; its fields are then read with Field.
+    const Json& Object(const Json& json, std::initializer_list<std::string_view> keys) {
+        if (!json.is_object()) {
+            Fail("expected an object");
+        }
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
+            if (std::find(keys.begin(), keys.end(), std::string_view(key)) == keys.end()) {
+                Fail("unknown key \"" + key + "\"");
+            }
+        }
+        for (std::string_view key : keys) {
+            if (!json.contains(key)) {
+                Fail("missing key \"" + std::string(key) + "\"");
+            }
+        }
+        path_.emplace_back();
+        return json;
+    }
+
+    // A field of the object last opened; leaves the path at that field until the next one.
+    const Json& Field(const Json& object, const char* key) {
+        path_.back() = (path_.size() == 1 ? "" : ".") + std::string(key);
+        return object.at(key);
+    }
+
+    void Leave() { path_.pop_back(); }
+
+    template <class Element, class Make>
+    std::optional<std::vector<Element>> List(const Json& json, Make make) {
+        if (json.is_null()) {
+            return std::nullopt;
+        }
+        if (!json.is_array()) {
+            Fail("expected a list or null");
+        }
+        std::vector<Element> elements;
+        elements.reserve(json.size());
+        path_.emplace_back();
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            path_.back() = "[" + std::to_string(i) + "]";
+            elements.push_back(make(json[i]));
+        }
+        path_.pop_back();
+        return elements;
+    }
+
+    std::shared_ptr<RoomSetting> Setting(const Json& json) {
+        if (json.is_null()) {
+            return nullptr;
+        }
+        const Json& object = Object(json, {"RoomName", "States"});
+        auto setting = std::make_shared<RoomSetting>();
+        setting->RoomName = String(Field(object, "RoomName"));
+        setting->_states = List<std::shared_ptr<RoomState>>(
+            Field(object, "States"), [&](const Json& state) { return State(state); });
+        Leave();
+        return setting;
+    }
+
+    std::shared_ptr<RoomState> State(const Json& json) {
+        if (json.is_null()) {
+            return nullptr;
+        }
+        const Json& object = Object(json, {"Id", "IsChanged", "Values"});
+        auto state = std::make_shared<RoomState>();
+        state->Id = Integer<std::int32_t>(Field(object, "Id"));
+        state->IsChanged = Bool(Field(object, "IsChanged"));
+        state->_values = List<RoomStateValue>(Field(object, "Values"),
+                                              [&](const Json& value) { return Value(value); });
+        Leave();
+        return state;
+    }
+
+    RoomStateValue Value(const Json& json) {
+        if (json.is_null()) {
+            return {};
+        }
+        const Json& object = Object(json, {"type", "value"});
+        const Json& type = Field(object, "type");
+        if (!type.is_string()) {
+            Fail("expected a primitive type name");
+        }
+        const std::string& name = type.get_ref<const std::string&>();
+        const Json& value = Field(object, "value");
+        RoomStateValue result = TypedValue(name, value);
+        Leave();
+        return result;
+    }
+
+    RoomStateValue TypedValue(const std::string& type, const Json& value) {
+        if (type == "Boolean") {
+            return Bool(value);
+        }
+        if (type == "Byte") {
+            return Integer<std::uint8_t>(value);
+        }
+        if (type == "Char") {
+            return Char(value);
+        }
+        if (type == "Double") {
+            return Number<double>(value);
+        }
+        if (type == "Int16") {
+            return Integer<std::int16_t>(value);
+        }
+        if (type == "Int32") {
+            return Integer<std::int32_t>(value);
+        }
+        if (type == "Int64") {
+            return Integer<std::int64_t>(value);
+        }
+        if (type == "SByte") {
+            return Integer<std::int8_t>(value);
+        }
+        if (type == "Single") {
+            return Number<float>(value);
+        }
+        if (type == "UInt16") {
+            return Integer<std::uint16_t>(value);
+        }
+        if (type == "UInt32") {
+            return Integer<std::uint32_t>(value);
+        }
+        if (type == "UInt64") {
+            return Integer<std::uint64_t>(value);
+        }
+        if (type == "String") {
+            if (!value.is_string()) {
+                Fail("expected a string");
+            }
+            return String(value);
+        }
+        path_.back() = ".type";
+        Fail("unknown primitive type \"" + type + "\"");
+    }
+
+    SaveDateTime DateTime(const Json& json) {
+        const Json& object = Object(json, {"ticks", "kind"});
+        SaveDateTime date;
+        date.ticks = Integer<std::int64_t>(Field(object, "ticks"), 0, SaveDateTime::kMaxTicks);
+        date.kind = static_cast<SaveDateTime::Kind>(Integer<int>(Field(object, "kind"), 0, 3));
+        Leave();
+        return date;
+    }
+
+    bool Bool(const Json& json) const {
+        if (!json.is_boolean()) {
+            Fail("expected true or false");
+        }
+        return json.get<bool>();
+    }
+
+    SharedString String(const Json& json) const {
+        if (json.is_null()) {
+            return {};
+        }
+        if (!json.is_string()) {
+            Fail("expected a string or null");
+        }
+        return SharedString(json.get_ref<const std::string&>());
+    }
+
+    template <class Int>
+    Int Integer(const Json& json, std::int64_t low = std::numeric_limits<Int>::min(),
+                std::uint64_t high = std::numeric_limits<Int>::max()) const {
+        if (json.is_number_unsigned()) {
+            const auto value = json.get<std::uint64_t>();
+            if (value <= high) {
+                return static_cast<Int>(value);
+            }
+        } else if (json.is_number_integer()) {
+            const auto value = json.get<std::int64_t>();
+            if (value >= low && (value < 0 || static_cast<std::uint64_t>(value) <= high)) {
+                return static_cast<Int>(value);
+            }
+        }
+        Fail("expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
+    }
+
+    // A number written as a string: decimal digits, "NaN", "Infinity" or "-Infinity".
+    template <class Float> Float Number(const Json& json) const {
+        if (!json.is_string()) {
+            Fail("expected a number in a string");
+        }
+        const std::string& text = json.get_ref<const std::string&>();
+        if (text == "NaN") {
+            return std::numeric_limits<Float>::quiet_NaN();
+        }
+        if (text == "Infinity" || text == "-Infinity") {
+            const Float infinity = std::numeric_limits<Float>::infinity();
+            return text[0] == '-' ? -infinity : infinity;
+        }
+        Float value{};
+        const char* end = text.data() + text.size();
+        const auto [ptr, error] =
+            IsDecimal(text) ? std::from_chars(text.data(), end, value, std::chars_format::general)
+                            : std::from_chars_result{text.data(), std::errc::invalid_argument};
+        if (ptr != end || error != std::errc()) {
+            Fail("expected a finite decimal number, \"NaN\", \"Infinity\" or \"-Infinity\"");
+        }
+        return value;
+    }
+
+    // Digits with an optional sign, point and exponent, and nothing else.
+    static bool IsDecimal(std::string_view text) {
+        std::size_t i = text.starts_with('-') ? 1 : 0;
+        const auto digits = [&] {
+            const std::size_t start = i;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+                ++i;
+            }
+            return i - start;
+        };
+        std::size_t count = digits();
+        if (i < text.size() && text[i] == '.') {
+            ++i;
+            count += digits();
+        }
+        if (count == 0) {
+            return false;
+        }
+        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+            ++i;
+            if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+                ++i;
+            }
+            if (digits() == 0) {
+                return false;
+            }
+        }
+        return i == text.size();
+    }
+
+    // A string of one character of the Basic Multilingual Plane, the range of a UTF-16 unit.
+    RoomStateValue Char(const Json& json) const {
+        if (json.is_string()) {
+            const std::string& text = json.get_ref<const std::string&>();
+            if (!text.empty() && text.size() <= 3) {
+                const char16_t unit = FirstUnit(text);
+                std::string encoded;
+                AppendUtf8(encoded, unit);
+                if (encoded == text) {
+                    return unit;
+                }
+            }
+        }
+        Fail("expected a string of one UTF-16 character");
+    }
+
+    static char16_t FirstUnit(std::string_view text) {
+        const auto lead = static_cast<unsigned char>(text[0]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+        std::uint32_t code = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
+        for (int i = 1; i < length && i < static_cast<int>(text.size()); ++i) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        }
+        return static_cast<char16_t>(code);
+    }
+
+    std::vector<std::string> path_;
+};
+
+} // namespace
+
+std::string ToCanonicalJson(const SaveGame& save) {
+    JsonText json;
+    json.out.reserve(4096);
+    json.Open('{');
+    json.Key("DateTime");
+    json.Open('{');
+    json.Key("ticks");
+    json.Integer(save.DateTime.ticks);
+    json.Key("kind");
+    json.Integer(static_cast<int>(save.DateTime.kind));
+    json.Close('}');
+    json.Key("Name");
+    json.String(save.Name);
+    json.Key("RoomNumber");
+    json.Integer(save.RoomNumber);
+    json.Key("AgentPostionX");
+    json.Number(save.AgentPostionX);
+    json.Key("AgentPostionY");
+    json.Number(save.AgentPostionY);
+    json.Key("AgentDirection");
+    json.Integer(static_cast<std::int32_t>(save.AgentDirection));
+    json.Key("RoomSettings");
+    EmitList(json, save.RoomSettings, [&](const auto& setting) { EmitSetting(json, setting); });
+    json.Key("InventoryItemSerials");
+    EmitList(json, save.InventoryItemSerials,
+             [&](const SharedString& serial) { json.String(serial); });
+    json.Key("AgentOriginNode");
+    json.String(save.AgentOriginNode);
+    json.Key("AgentDestinationNode");
+    json.String(save.AgentDestinationNode);
+    json.Key("IsGameFinished");
+    json.Bool(save.IsGameFinished);
+    json.Close('}');
+    json.out += '\n';
+    return std::move(json.out);
+}
+
+std::variant<SaveGame, std::string> ParseSaveGameJson(std::string_view text) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        const std::string_view what = error.what();
+        const std::size_t tag = what.find("] ");
+        return "not JSON: " +
+               std::string(tag == std::string_view::npos ? what : what.substr(tag + 2));
+    }
+    try {
+        return JsonSave().Save(root);
+    } catch (const BadJson& bad) {
+        return bad.message;
+    }
+}
