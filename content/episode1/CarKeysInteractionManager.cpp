@@ -1,7 +1,7 @@
 #include "content/episode1/CarKeysInteractionManager.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
 #include "navigation/NavAgent.h"

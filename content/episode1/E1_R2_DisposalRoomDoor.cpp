@@ -2,7 +2,7 @@
 
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
 #include "inventory/ItemSlot.h"

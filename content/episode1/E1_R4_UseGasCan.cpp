@@ -3,7 +3,7 @@
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomScript.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "interaction/UseItem.h"
 #include "inventory/ItemSlot.h"

@@ -2,7 +2,7 @@
 
 #include "content/episode1/GlobalStates.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 

@@ -2,7 +2,7 @@
 
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 
 bool IsGlobalStateSet(GlobalState id) {
     const RoomState* state = RoomScript::GlobalState(static_cast<std::int32_t>(id));

@@ -4,7 +4,7 @@
 #include "content/episode1/CarKeysInteractionManager.h"
 #include "content/episode1/GlobalStates.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
 #include "interaction/UseItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RoomSetting.h"
+#include "save/RoomSetting.h"
 #include "support/GameWorld.h"
 
 #include <initializer_list>

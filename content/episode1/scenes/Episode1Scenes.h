@@ -15,16 +15,13 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
 // One builder per scene.
 void BuildPersistentScene(platform::Scene& scene);
 void BuildSplashScreen(platform::Scene& scene);
-<<<<<<< HEAD
-void BuildRoom2(platform::Scene& scene);
-void BuildRoom3(platform::Scene& scene);
-void BuildRoom4(platform::Scene& scene);
-void BuildRoom8(platform::Scene& scene);
-void BuildRoom9(platform::Scene& scene);
-=======
 void BuildMainMenu(platform::Scene& scene);
 void BuildGameOver(platform::Scene& scene);
 void BuildEnding(platform::Scene& scene);
 void BuildCredits(platform::Scene& scene);
 void BuildEpisode2Teaser(platform::Scene& scene);
->>>>>>> main
+void BuildRoom2(platform::Scene& scene);
+void BuildRoom3(platform::Scene& scene);
+void BuildRoom4(platform::Scene& scene);
+void BuildRoom8(platform::Scene& scene);
+void BuildRoom9(platform::Scene& scene);
