@@ -2,11 +2,10 @@
 
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
-#include "core/GameController.h"
+#include "content/episode1/RoomCompanions.h"
 #include "core/IRoomSetting.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/UseItem.h"
-#include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
 #include "platform/engine.h"
 #include "platform/physics2d.h"
@@ -17,21 +16,10 @@ namespace {
 constexpr std::string_view kHoseSerial = "E1R6Hose";
 constexpr std::string_view kGasCanSerial = "E1R4GasCan";
 
-void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = locked;
-    }
-}
-
 void PlaySound(std::string_view name, bool play) {
     if (AudioManager* audio = GlobalProperties::AudioManager()) {
         play ? audio->Play(name, false) : audio->Stop(name);
     }
-}
-
-bool HandEmpty() {
-    const ItemSlot* slot = GlobalProperties::UsingSlot();
-    return slot == nullptr || slot->item == nullptr;
 }
 
 } // namespace
@@ -53,12 +41,7 @@ void CarInteractionManager::ShowHose(platform::GameObject* hose, bool shown) {
 }
 
 void CarInteractionManager::OnFirstFrame() {
-    if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
-        Listen(detector->GameObjectClicked,
-               [this](const ClickDetector::ClickList& clicks, platform::Vec2) {
-                   ClickDetector_GameObjectClicked(clicks);
-               });
-    }
+    ListenToTaps(*this, [this](bool vanTapped) { ClickDetector_GameObjectClicked(vanTapped); });
     FindUses();
     if (useHose != nullptr) {
         Listen(useHose->OnAfterItemUsed, [this] { UseHose_Satisfied(); });
@@ -73,12 +56,9 @@ void CarInteractionManager::FindUses() {
     useCan = VanUse(gameObject(), kGasCanSerial);
 }
 
-void CarInteractionManager::ClickDetector_GameObjectClicked(
-    const ClickDetector::ClickList& clickData) {
-    for (const ClickData& click : clickData) {
-        if (click.itemObject == &gameObject()) {
-            clicked = true;
-        }
+void CarInteractionManager::ClickDetector_GameObjectClicked(bool vanTapped) {
+    if (vanTapped) {
+        clicked = true;
     }
 }
 
@@ -164,7 +144,7 @@ void CarInteractionManager::AnswerTap() {
         return;
     }
     const NavAgent* agent = GlobalProperties::Agent();
-    if (!useHose->interactionStarted && !useCan->interactionStarted && HandEmpty() &&
+    if (!useHose->interactionStarted && !useCan->interactionStarted && ItemInUse().empty() &&
         agent->state == NavAgent::AgentState::Stopped) {
         if (isUseHoseSatisfied && !isUseCanSatisfied) {
             SayHoseLines();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "input/ClickDetector.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 
@@ -40,7 +39,7 @@ public:
 
 private:
     void FindUses();
-    void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData);
+    void ClickDetector_GameObjectClicked(bool vanTapped);
     void UseHose_Satisfied();
     void UseCan_Satisfied();
     void AnswerTap();

@@ -1,5 +1,6 @@
 #include "content/episode1/CarKeysInteractionManager.h"
 
+#include "content/episode1/RoomCompanions.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr double kClimbSeconds = 1;
 constexpr double kStartSeconds = 2.2;
 constexpr double kParkSeconds = 1;
-
-void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = locked;
-    }
-}
 
 float FrameTime() {
     return static_cast<float>(platform::GameTime().deltaTime());

@@ -2,55 +2,37 @@
 
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
+#include "content/episode1/RoomCompanions.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
-#include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
 
 namespace {
 constexpr std::string_view kKeyCard = "E1R7KeyCard";
-
-bool HoldsKeyCard() {
-    const ItemSlot* slot = GlobalProperties::UsingSlot();
-    return slot != nullptr && slot->item != nullptr && slot->item->serial == kKeyCard;
-}
 } // namespace
 
 void E1_R2_DisposalRoomDoor::OnFirstFrame() {
     doorInteraction = gameObject().GetComponent<DoorInteraction>();
     if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
         Listen(detector->BeforeScreenClicked, [this](platform::Vec2) { clicked = false; });
-        Listen(detector->GameObjectClicked,
-               [this](const ClickDetector::ClickList& clicks, platform::Vec2) {
-                   ClickDetector_GameObjectClicked(clicks);
-               });
     }
+    ListenToTaps(*this, [this](bool doorTapped) { ClickDetector_GameObjectClicked(doorTapped); });
     if (auto* use = gameObject().GetComponent<UseItem>()) {
         Listen(use->OnAfterItemUsed, [this] { UseItem_OnAfterItemUsed(); });
     }
 }
 
-void E1_R2_DisposalRoomDoor::ClickDetector_GameObjectClicked(
-    const ClickDetector::ClickList& clickData) {
-    for (const ClickData& click : clickData) {
-        if (click.itemObject == &gameObject()) {
-            clicked = !HoldsKeyCard();
-        }
+void E1_R2_DisposalRoomDoor::ClickDetector_GameObjectClicked(bool doorTapped) {
+    if (doorTapped) {
+        clicked = ItemInUse() != kKeyCard;
     }
 }
 
 void E1_R2_DisposalRoomDoor::OnFrame() {
     NavAgent* agent = GlobalProperties::Agent();
-    const platform::GameObject* trigger =
-        agent != nullptr ? agent->collisionTrigger.get() : nullptr;
-    if (!clicked || trigger == nullptr || doorInteraction == nullptr ||
-        doorInteraction->IsEnabled) {
-        return;
-    }
-    const float away =
-        platform::Vec2::Distance(transform().position().xy(), trigger->transform().position().xy());
-    if (away >= distance) {
+    if (!clicked || agent == nullptr || doorInteraction == nullptr || doorInteraction->IsEnabled ||
+        DistanceToCharacter(gameObject()) >= distance) {
         return;
     }
     agent->Stop();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "input/ClickDetector.h"
 #include "platform/component.h"
 #include "platform/event.h"
 
@@ -27,6 +26,6 @@ protected:
     virtual void OnDisposalRoomOpened() { DisposalRoomOpened.Raise(); }
 
 private:
-    void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData);
+    void ClickDetector_GameObjectClicked(bool doorTapped);
     void UseItem_OnAfterItemUsed();
 };

@@ -2,30 +2,16 @@
 
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
+#include "content/episode1/RoomCompanions.h"
 #include "content/episode1/RoomScript.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "interaction/UseItem.h"
-#include "inventory/ItemSlot.h"
-#include "navigation/NavAgent.h"
 #include "platform/engine.h"
 #include "presentation/AudioManager.h"
 
-#include <limits>
-
 namespace {
 constexpr std::string_view kGasCan = "E1R4GasCan";
-
-float DistanceToCharacter(const platform::GameObject& from) {
-    const NavAgent* agent = GlobalProperties::Agent();
-    const platform::GameObject* trigger =
-        agent != nullptr ? agent->collisionTrigger.get() : nullptr;
-    if (trigger == nullptr) {
-        return std::numeric_limits<float>::infinity();
-    }
-    return platform::Vec2::Distance(from.transform().position().xy(),
-                                    trigger->transform().position().xy());
-}
 } // namespace
 
 void E1_R4_UseGasCan::ShowRunning(platform::GameObject* lights, platform::GameObject* smoke,
@@ -47,12 +33,7 @@ void E1_R4_UseGasCan::OnFirstFrame() {
     if (useItem != nullptr) {
         Listen(useItem->IsDone, [this] { UseItem_IsDone(); });
     }
-    if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
-        Listen(detector->GameObjectClicked,
-               [this](const ClickDetector::ClickList& clicks, platform::Vec2) {
-                   ClickDetector_GameObjectClicked(clicks);
-               });
-    }
+    ListenToTaps(*this, [this](bool generatorTapped) { isClicked = generatorTapped; });
     gasCanFilled = IsGlobalStateSet(GlobalState::GasCanFilled);
     if (useItem != nullptr) {
         useItem->IsEnabled = gasCanFilled;
@@ -71,15 +52,6 @@ void E1_R4_UseGasCan::UseItem_IsDone() {
     }
 }
 
-void E1_R4_UseGasCan::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {
-    isClicked = false;
-    for (const ClickData& click : clickData) {
-        if (click.itemObject == &gameObject()) {
-            isClicked = true;
-        }
-    }
-}
-
 void E1_R4_UseGasCan::OnFrame() {
     if (!isClicked || useItem == nullptr || DistanceToCharacter(gameObject()) > useItem->distance) {
         return;
@@ -89,9 +61,7 @@ void E1_R4_UseGasCan::OnFrame() {
 }
 
 void E1_R4_UseGasCan::Answer() const {
-    const ItemSlot* slot = GlobalProperties::UsingSlot();
-    const bool holdsCan = slot != nullptr && slot->item != nullptr && slot->item->serial == kGasCan;
-    if (!holdsCan) {
+    if (ItemInUse() != kGasCan) {
         if (IsGlobalStateSet(GlobalState::GeneratorRunning)) {
             SayLines({{0, "It's working.", "داره کار مي کنه!", 2, ""}});
         } else {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "input/ClickDetector.h"
 #include "platform/component.h"
 
 class Item;
@@ -31,6 +30,5 @@ public:
 
 private:
     void UseItem_IsDone();
-    void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData);
     void Answer() const;
 };
