@@ -27,12 +27,12 @@ public:
     // The record last read from the save file.
     std::shared_ptr<const ::SaveGame> SaveGameObject;
     // Raised after the auto-save has been written, with its path.
-    platform::Event<const std::string&> GameSaved;
+    platform::Event<GameController, const std::string&> GameSaved;
 
     // Raised when a sequence of subtitles has run out.
-    platform::Event<> OnAllSubtitlesEnded;
+    platform::Event<GameController> OnAllSubtitlesEnded;
     // Raised when a line becomes visible, with the text shown in the current language.
-    platform::Event<const Dialog&, const std::string&> SubtitleShown;
+    platform::Event<GameController, const Dialog&, const std::string&> SubtitleShown;
 
     // The stored record of every room visited.
     std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() { return _roomSettings; }
@@ -59,11 +59,12 @@ public:
     // Forgets every room's state for a new game.
     void ResetGameSettings() override;
 
-    // Writes the auto-save (never reporting failure): the complete new file goes beside the
-    // old one and is renamed over it, so an interrupted save leaves the old one readable.
+    // Writes the auto-save, throwing nothing (a failure is logged in one line): the complete new
+    // file goes beside the old one and is renamed over it, so an interrupted save leaves the old
+    // one readable.
     void SaveGame() override;
-    // Reads the auto-save and restores the game. False when there is no good save; then
-    // nothing has changed but the emptied using slot.
+    // Reads the auto-save and restores the game. False, with one line logged, when there is no
+    // good save; then nothing has changed but the emptied using slot.
     bool LoadGame() override;
     std::string SaveFilePath() const override;
     void RemoveAllItems() override;
@@ -84,7 +85,6 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnEndOfFrame() override;
-    void OnDestroyed() override;
 
 protected:
     virtual void OnGameSaved(const std::string& path) { GameSaved.Raise(path); }
@@ -102,6 +102,8 @@ private:
     bool KeypadShown() const;
     // An empty or blank file name switches saving and loading off.
     bool SavingOff() const;
+    // Logs why loading failed; false.
+    static bool LoadFailed(const std::string& why);
 
     std::vector<std::shared_ptr<RoomSetting>> _roomSettings;
     SubtitleSequencer subtitles_{
@@ -110,6 +112,4 @@ private:
         [this] {
             AllSubtitlesEnded();
         }};
-    platform::Subscription beforeScreenClicked_;
-    platform::Subscription gameObjectClicked_;
 };

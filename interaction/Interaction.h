@@ -20,17 +20,21 @@ public:
     std::string soundName;
     // True from the starting tap until the interaction finishes or is reset.
     bool interactionStarted = false;
-    platform::Event<> IsDone;
+    platform::Event<Interaction> IsDone;
     bool BeforeInteractionComplete = false;
     bool InteractionComplete = false;
     bool AfterInteractionComplete = false;
     // While true only OnUpdate runs.
     bool IsSatisfied = false;
-    platform::Event<> Satisfied;
+    platform::Event<Interaction> Satisfied;
 
     // Game-wide: what an interaction did ("pickup", "use", "door") or a room's story event
     // ("van", "lights") and a detail, for traces.
-    static inline platform::Event<std::string_view, const std::string&> Reported;
+    static inline platform::Event<Interaction, std::string_view, const std::string&> Reported;
+    // Reports a room's story event that no interaction performs (the van driving, the lights).
+    static void ReportStory(std::string_view kind, const std::string& detail) {
+        Report(kind, detail);
+    }
 
     // Clears the three step flags.
     void StartActivity();
@@ -48,6 +52,10 @@ protected:
     virtual void Interact() { InteractionComplete = true; }
     virtual void AfterInteraction() { AfterInteractionComplete = true; }
     virtual void OnUpdate() {}
+    // Raises Reported.
+    static void Report(std::string_view kind, const std::string& detail) {
+        Reported.Raise(kind, detail);
+    }
 
     // Subscribes, for this component's lifetime, to the click detector's object clicks and, when
     // given, its before-screen clicks; nothing without a detector.

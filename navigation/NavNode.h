@@ -25,7 +25,7 @@ public:
     // Arrival radius in world units.
     float threshold = 0.01f;
     // Raised each physics step in which the character is detected at this node.
-    platform::Event<NavNode&> OnCollidedWithNode;
+    platform::Event<NavNode, NavNode&> OnCollidedWithNode;
 
     // The latest visit stamp; only the search's AddNode writes it.
     NavTimeStamp TimeStamp() const { return timeStamp_; }
@@ -48,5 +48,17 @@ protected:
     virtual void CollidedWithNode();
 
 private:
+    friend class NavPathFinder;
+
+    // What the running path search knows of this node; stale once `search` is not its number.
+    struct SearchMarks {
+        std::uint64_t search = 0;
+        int pathCount = 0;
+        int lastPathEntry = -1;
+        int stackCells = 0;
+        bool forbidden = false;
+    };
+
     NavTimeStamp timeStamp_ = 0;
+    SearchMarks searchMarks_;
 };

@@ -119,7 +119,7 @@ public:
     float speed = 1;
     UpdateMode updateMode = UpdateMode::Normal;
     // Raised with the state's name when a state is entered (as its incoming transition starts).
-    Event<const std::string&> stateEntered;
+    Event<Animator, const std::string&> stateEntered;
 
     // Swaps the controller; every parameter starts again from the controller's defaults and
     // playback from its first state.

@@ -9,16 +9,16 @@ void VideoPlayer::Play() {
         return;
     }
     if (playing_) {
-        Videos().stopped.Raise(*this, *clip);
+        Videos().OnStopped(*this, *clip);
     }
     playing_ = true;
     time_ = 0;
-    Videos().started.Raise(*this, *clip);
+    Videos().OnStarted(*this, *clip);
 }
 
 void VideoPlayer::Stop() {
     if (playing_ && clip) {
-        Videos().stopped.Raise(*this, *clip);
+        Videos().OnStopped(*this, *clip);
     }
     playing_ = false;
     time_ = 0;
@@ -52,7 +52,7 @@ void VideoPlayer::ReachEnd() {
         playing_ = false;
         time_ = played->length;
     }
-    Videos().ended.Raise(*this, *played);
+    Videos().OnEnded(*this, *played);
     loopPointReached.Raise(*this);
 }
 

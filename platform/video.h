@@ -24,7 +24,7 @@ public:
     // Starts again from the beginning at the end (still reporting each end).
     bool isLooping = false;
     // Raised each time playback reaches the clip's end.
-    Event<VideoPlayer&> loopPointReached;
+    Event<VideoPlayer, VideoPlayer&> loopPointReached;
 
     // Starts the clip from its beginning; does nothing without a clip.
     void Play();
@@ -50,11 +50,23 @@ private:
 class VideoSystem {
 public:
     // A clip started playing.
-    Event<const VideoPlayer&, const VideoClip&> started;
+    Event<VideoSystem, const VideoPlayer&, const VideoClip&> started;
     // A playing clip was cut by Stop, a restart or the player's destruction.
-    Event<const VideoPlayer&, const VideoClip&> stopped;
+    Event<VideoSystem, const VideoPlayer&, const VideoClip&> stopped;
     // A clip played to its end.
-    Event<const VideoPlayer&, const VideoClip&> ended;
+    Event<VideoSystem, const VideoPlayer&, const VideoClip&> ended;
+
+private:
+    friend class VideoPlayer;
+    void OnStarted(const VideoPlayer& player, const VideoClip& clip) const {
+        started.Raise(player, clip);
+    }
+    void OnStopped(const VideoPlayer& player, const VideoClip& clip) const {
+        stopped.Raise(player, clip);
+    }
+    void OnEnded(const VideoPlayer& player, const VideoClip& clip) const {
+        ended.Raise(player, clip);
+    }
 };
 
 } // namespace platform

@@ -28,13 +28,13 @@ public:
     int minutesPassed = 0;
     bool timeout = false;
 
-    platform::Event<> Timeout;
-    platform::Event<> Started;
-    platform::Event<> Stopped;
-    platform::Event<> SecondsTriggered;
-    platform::Event<> MinutesTriggered;
-    platform::Event<> EverySecondTriggered;
-    platform::Event<> EveryMinuteTriggered;
+    platform::Event<ReverseTimer> Timeout;
+    platform::Event<ReverseTimer> Started;
+    platform::Event<ReverseTimer> Stopped;
+    platform::Event<ReverseTimer> SecondsTriggered;
+    platform::Event<ReverseTimer> MinutesTriggered;
+    platform::Event<ReverseTimer> EverySecondTriggered;
+    platform::Event<ReverseTimer> EveryMinuteTriggered;
 
     // Starts a countdown from minutes:seconds; its first tick comes in the next physics step.
     void StartTimer();

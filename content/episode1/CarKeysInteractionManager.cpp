@@ -207,5 +207,5 @@ void CarKeysInteractionManager::EndDrive(NavAgent& agent) {
 }
 
 void CarKeysInteractionManager::ReportDrive(const char* what) const {
-    Interaction::Reported.Raise("van", std::string(what));
+    Interaction::ReportStory("van", std::string(what));
 }

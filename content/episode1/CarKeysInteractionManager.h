@@ -49,7 +49,7 @@ public:
     // The character's local scale on the first frame.
     platform::Vec3 playerScale = platform::Vec3::One();
     // Raised once the drive has ended.
-    platform::Event<> OnAnimationComplete;
+    platform::Event<CarKeysInteractionManager> OnAnimationComplete;
 
     void OnFirstFrame() override;
     // Runs the first phase of the drive whose flag is set.

@@ -16,7 +16,7 @@ public:
     // The door was tapped without the keycard; the line waits until the character is near.
     bool clicked = false;
     // Raised when the keycard has opened the door.
-    platform::Event<> DisposalRoomOpened;
+    platform::Event<E1_R2_DisposalRoomDoor> DisposalRoomOpened;
 
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -46,7 +46,7 @@ void E1_R4_UseGasCan::UseItem_IsDone() {
         audio->Stop("FX_PouringGas");
     }
     ShowRunning(lights, smoke, true);
-    Interaction::Reported.Raise("lights", "on");
+    Interaction::ReportStory("lights", "on");
     if (auto* room = platform::Scenes().FindObjectOfType<RoomScript>()) {
         room->MilestoneSave();
     }

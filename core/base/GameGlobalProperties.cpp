@@ -132,7 +132,8 @@ void GameGlobalProperties::UpdateHelp() {
     HintChosen().Raise(currentPuzzleHint_EN, currentPuzzleHint_FA);
 }
 
-platform::Event<const std::string&, const std::string&>& GameGlobalProperties::HintChosen() {
-    static platform::Event<const std::string&, const std::string&> chosen;
+platform::Event<GameGlobalProperties, const std::string&, const std::string&>&
+GameGlobalProperties::HintChosen() {
+    static platform::Event<GameGlobalProperties, const std::string&, const std::string&> chosen;
     return chosen;
 }

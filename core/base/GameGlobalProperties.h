@@ -37,7 +37,8 @@ public:
     // languages; leaves it as it is while the safe is closed and the room-5 gate open.
     static void UpdateHelp();
     // Raised by UpdateHelp with the hint it chose (English, Persian as shown).
-    static platform::Event<const std::string&, const std::string&>& HintChosen();
+    static platform::Event<GameGlobalProperties, const std::string&, const std::string&>&
+    HintChosen();
     // Switch the brightness on the picture on / off, on the first SettingsRealTimeUpdate found.
     static void EnablePPE();
     static void DisablePPE();

@@ -41,7 +41,7 @@ struct EventLog {
         Note(d.ClickEnd, "ClickEnd");
         Note(d.ClickEndWithoutLockPermission, "ClickEndWithoutLockPermission");
     }
-    template <class... A> void Note(platform::Event<A...>& event, const char* name) {
+    template <class... A> void Note(platform::Event<ClickDetector, A...>& event, const char* name) {
         subscriptions.push_back(event.Subscribe([this, name](A...) { events.push_back(name); }));
     }
     long Count(const std::string& name) const {

@@ -153,8 +153,8 @@ void AddInventory(Scene& scene, GameObject& canvas) {
     GameObject& backdrop = Element(scene, "InventoryBackground", canvas, {0, 0, 1920, 1080});
     backdrop.GetComponent<platform::UIImage>()->color = {0, 0, 0, 0.6f};
     auto& backdropClick = backdrop.AddComponent<InventoryBackground>();
-    backdropClick.Keep(backdrop.AddComponent<platform::UIButton>().onClick.Subscribe(
-        [&backdropClick] { backdropClick.ClickEvent(); }));
+    backdropClick.Listen(backdrop.AddComponent<platform::UIButton>().onClick,
+                         [&backdropClick] { backdropClick.ClickEvent(); });
 
     GameObject& background =
         Element(scene, "InventoryButtonBackground", canvas, {1740, 900, 160, 160});
@@ -164,7 +164,7 @@ void AddInventory(Scene& scene, GameObject& canvas) {
     button.beforeOpen = "InventoryClosed";
     button.afterOpen = "InventoryOpen";
     button.background = &background;
-    button.Keep(press.onClick.Subscribe([&button] { button.OnClick(); }));
+    button.Listen(press.onClick, [&button] { button.OnClick(); });
 
     ItemSlot& usingSlot = AddSlot(scene, "UsingSlot", canvas, {1760, 740, 120, 120});
     usingSlot.gameObject().tag = "UsingSlot";
@@ -322,9 +322,8 @@ GameObject& AddCanvas(Scene& scene, GameObject& controller) {
     GameObject& menuButton = Element(scene, "SettingsButtonContainer", canvas, {40, 940, 100, 100});
     GameObject& helpButton = Element(scene, "PuzzleHelpButton", canvas, {160, 940, 100, 100});
     auto& helper = helpButton.AddComponent<Helper>();
-    helpButton.GetComponent<platform::UIImage>()->Keep(
-        helpButton.AddComponent<platform::UIButton>().onClick.Subscribe(
-            [&helper] { helper.ShowHelp(); }));
+    helper.Listen(helpButton.AddComponent<platform::UIButton>().onClick,
+                  [&helper] { helper.ShowHelp(); });
     AddInventory(scene, canvas);
     AddCountdown(scene, canvas);
     AddInGameMenu(scene, canvas, menuButton);

@@ -36,8 +36,7 @@ platform::GameObject& Button(platform::Scene& scene, const char* name, platform:
                              platform::Rect rect, std::function<void()> press, std::string label) {
     platform::GameObject& object = Element(scene, name, parent, rect);
     auto& button = object.AddComponent<platform::UIButton>();
-    // The subscription lives as long as the button: both belong to this scene.
-    object.GetComponent<platform::UIImage>()->Keep(button.onClick.Subscribe(std::move(press)));
+    button.Listen(button.onClick, std::move(press));
     Label(scene, "Text", object, rect, std::move(label));
     return object;
 }
