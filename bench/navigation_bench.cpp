@@ -80,6 +80,14 @@ std::vector<NavNode*> Tree(Scene& scene, int count) {
     return nodes;
 }
 
+// The grid and one node beside it that nothing lists: the search exhausts the grid, searching
+// branch points again after every backtrack, so its steps grow with the square of the nodes.
+std::vector<NavNode*> GridToUnreachable(Scene& scene, int count) {
+    auto nodes = Grid(scene, count);
+    nodes.push_back(Nodes(scene, 1, [](int) { return Vec2{-1, -1}; }).front());
+    return nodes;
+}
+
 NavTimeStamp CurrentStamp(NavNode& probe) {
     std::vector<NavNode*> list;
     Extensions::AddNode(list, &probe);
@@ -118,6 +126,9 @@ void BM_FindPathGrid(benchmark::State& state) {
 void BM_FindPathTree(benchmark::State& state) {
     FindPathOn(state, Tree);
 }
+void BM_FindPathGridToUnreachable(benchmark::State& state) {
+    FindPathOn(state, GridToUnreachable);
+}
 // The fitted growth (BigO) is over the graph's node count.
 BENCHMARK(BM_FindPathChain)
     ->RangeMultiplier(10)
@@ -132,6 +143,11 @@ BENCHMARK(BM_FindPathGrid)
 BENCHMARK(BM_FindPathTree)
     ->RangeMultiplier(10)
     ->Range(10, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPathGridToUnreachable)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 

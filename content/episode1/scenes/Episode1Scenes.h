@@ -20,6 +20,8 @@ void BuildGameOver(platform::Scene& scene);
 void BuildEnding(platform::Scene& scene);
 void BuildCredits(platform::Scene& scene);
 void BuildEpisode2Teaser(platform::Scene& scene);
+void BuildIntro(platform::Scene& scene);
+void BuildRoom1(platform::Scene& scene);
 void BuildRoom2(platform::Scene& scene);
 void BuildRoom3(platform::Scene& scene);
 void BuildRoom4(platform::Scene& scene);
