@@ -22,15 +22,14 @@ std::string CountdownText() {
 } // namespace
 
 ShownUi::ShownUi(Trace& trace)
-    : trace_(trace),
-      watched_{{"MenuContainer/MainMenu/MenuItems_EN", "main EN"},
-               {"MenuContainer/MainMenu/MenuItems_FA", "main FA"},
-               {"MenuContainer/SettingsSubMenu", "main settings"},
-               {"MenuContainer/NewGameDialog", "main question"},
-               {"MenuManager/Menus/MainMenu", "in-game"},
-               {"MenuManager/Menus/SettingsSubMenu", "in-game settings"},
-               {"MenuManager/Menus/NewGameDialog", "in-game question"},
-               {"CreditsContainer", "in-game credits"}} {}
+    : trace_(trace), watched_{{"MenuContainer/MainMenu/MenuItems_EN", "main EN"},
+                              {"MenuContainer/MainMenu/MenuItems_FA", "main FA"},
+                              {"MenuContainer/SettingsSubMenu", "main settings"},
+                              {"MenuContainer/NewGameDialog", "main question"},
+                              {"MenuManager/Menus/MainMenu", "in-game"},
+                              {"MenuManager/Menus/SettingsSubMenu", "in-game settings"},
+                              {"MenuManager/Menus/NewGameDialog", "in-game question"},
+                              {"CreditsContainer", "in-game credits"}} {}
 
 void ShownUi::Check() {
     for (Watched& item : watched_) {

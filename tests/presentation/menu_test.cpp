@@ -127,7 +127,8 @@ TEST_F(MainMenuTest, WithASaveNewGameAsksAndItsYesDeletesResetsFadesAndStartsThe
     TapUi(world, Main("NewGameDialog/Text_EN/btnYes_EN"));
     EXPECT_FALSE(save_files::SaveExists());
     ExpectAFreshGame(controller());
-    EXPECT_FALSE(GlobalProperties::AudioManager()->FindMusic("Music_MainMenu")->source->isPlaying());
+    EXPECT_FALSE(
+        GlobalProperties::AudioManager()->FindMusic("Music_MainMenu")->source->isPlaying());
     EXPECT_FALSE(GameGlobalProperties::CanUseMenuItems);
     // A second yes during the fade changes nothing.
     TapUi(world, MainItem("NewGame"));
