@@ -31,7 +31,7 @@ struct CountdownTest : ::testing::Test {
             timer->minutesToTrigger = minutesToTrigger;
         });
         const struct {
-            platform::Event<>* event;
+            platform::Event<ReverseTimer>* event;
             const char* name;
         } all[] = {{&timer->Timeout, "Timeout"},
                    {&timer->Started, "Started"},
