@@ -5,15 +5,15 @@
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
+#include "inventory/InventoryButton.h"
+#include "inventory/ItemSlot.h"
 #include "navigation/CameraFollow.h"
 #include "platform/engine.h"
 #include "platform/render.h"
-#include "inventory/InventoryButton.h"
-#include "inventory/ItemSlot.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraFade.h"
 #include "presentation/InGameMenuHandler.h"
 #include "presentation/MenuEventHandler_InGame.h"
-#include "presentation/CameraFade.h"
 
 E1_Intro_Director* E1_Intro_Director::Find() {
     return platform::Scenes().FindObjectOfType<E1_Intro_Director>();

@@ -2,9 +2,9 @@
 #include "core/GameController.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
-#include "presentation/MenuEventHandler_InGame.h"
 #include "platform/skeleton.h"
 #include "platform/text.h"
+#include "presentation/MenuEventHandler_InGame.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
-#include "platform/animation.h"
-#include "presentation/PuzzleHelp.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
+#include "platform/animation.h"
+#include "presentation/PuzzleHelp.h"
 #include "support/InteractionRooms.h"
 
 #include <gtest/gtest.h>
