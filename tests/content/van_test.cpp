@@ -172,6 +172,16 @@ TEST_F(DriveTest, TapsDuringTheDriveNeitherWalkNorLeaveTheRoom) {
     EXPECT_EQ(world.SceneName(), "E1_R3");
 }
 
+// Mend: the drive carries the character off the nodes its agent last knew; the next tap must
+// still walk it.
+TEST_F(DriveTest, RightAfterTheDriveATapOnTheTrapDoorLeadsToTheBasement) {
+    world.EnterFrom(3, 2);
+    StartTheDrive();
+    ASSERT_TRUE(world.RunUntil([&] { return world.RoomState("R3", 4); }, 20));
+    world.TapObject("TrapDoor");
+    EXPECT_TRUE(world.RunUntilScene("E1_R9", 5));
+}
+
 TEST_F(DriveTest, ReenteringAfterTheDriveFindsTheVanMovedAndTheTrapDoorOpen) {
     world.StoreRoom("R3", {{1, true}, {2, true}, {3, true}, {4, true}});
     world.EnterFrom(3, 2);
