@@ -2,6 +2,7 @@
 
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
+#include "host/headless/PrintableLine.h"
 #include "host/headless/SaveCommand.h"
 #include "host/headless/Script.h"
 #include "host/headless/StartupError.h"
@@ -40,6 +41,12 @@ stamp of the frame before the one that first sees the input. Kinds:
                         FAILED NAME (why)" when the object cannot be tapped)
   expect ok|FAILED ...  an expectation was checked
   script end            the script ran to its end ("script stopped before line N" if not)
+  video start|stop|end NAME   a video started, was cut or played to its end
+  menu WHAT shown|hidden  a menu, its settings panel, its new-game question or the in-game
+                        credits came on screen or left it ("main EN", "in-game settings", ...)
+  countdown MM:SS       the countdown's text, each time it changes while shown ("countdown
+                        hidden" when it leaves the screen)
+  hint EN "..." FA "..."  a puzzle hint was chosen
   quit                  the game asked to quit
 A summary line follows the run.
 
@@ -88,10 +95,10 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         }
         return RunGame(options, out, err);
     } catch (const StartupError& error) {
-        err << error.what() << '\n';
+        err << PrintableLine(error.what()) << '\n';
         return 2;
     } catch (const std::exception& error) {
-        err << "tarrowden: the game failed: " << error.what() << '\n';
+        err << "tarrowden: the game failed: " << PrintableLine(error.what()) << '\n';
         return 1;
     } catch (...) {
         err << "tarrowden: the game failed: unknown error\n";

@@ -2,8 +2,10 @@
 
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "host/headless/Numbers.h"
+#include "host/headless/PrintableLine.h"
 #include "host/headless/StartupError.h"
 #include "interaction/Interaction.h"
 #include "inventory/InventoryManager.h"
@@ -122,6 +124,7 @@ void HeadlessHost::StartGame() {
     }
     controller->Language = options_.language;
     TraceTheStory(*controller);
+    shown_ = std::make_unique<ShownUi>(*trace_);
 }
 
 void HeadlessHost::TraceTheStory(GameController& controller) {
@@ -143,6 +146,10 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
     storyLines_.push_back(videos.started.Subscribe(video("start")));
     storyLines_.push_back(videos.stopped.Subscribe(video("stop")));
     storyLines_.push_back(videos.ended.Subscribe(video("end")));
+    storyLines_.push_back(GameGlobalProperties::HintChosen().Subscribe(
+        [this](const std::string& english, const std::string& persian) {
+            trace_->Add("hint", "EN \"" + english + "\" FA \"" + persian + "\"");
+        }));
     storyLines_.push_back(controller.GameSaved.Subscribe(
         [this](const std::string& path) { trace_->Add("save", path); }));
     storyLines_.push_back(controller.SubtitleShown.Subscribe(
@@ -260,7 +267,8 @@ void HeadlessHost::ExpectLog(const ScriptCommand& command) {
 void HeadlessHost::Fail(const ScriptCommand& command, std::string_view kind,
                         const std::string& text) {
     ++failures_;
-    err_ << scriptSource_ << ':' << command.line << ": " << trace_->Line(kind, text) << '\n';
+    err_ << PrintableLine(scriptSource_) << ':' << command.line << ": " << trace_->Line(kind, text)
+         << '\n';
     trace_->Add(kind, text);
 }
 
@@ -312,6 +320,7 @@ void HeadlessHost::Frame() {
         return;
     }
     engine_->Frame(kFrameSeconds);
+    shown_->Check();
     if (engine_->application().quitRequested()) {
         quit_ = true;
         trace_->Add("quit", "");
