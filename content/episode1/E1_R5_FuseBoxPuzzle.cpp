@@ -3,7 +3,9 @@
 #include "content/episode1/E1_R5_AcidTube.h"
 #include "content/episode1/E1_R5_FuseBoxDoor.h"
 #include "content/episode1/E1_R5_Gate.h"
+#include "content/episode1/EpisodeLines.h"
 #include "content/episode1/NamedSound.h"
+#include "content/episode1/RoomCompanions.h"
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
@@ -13,7 +15,6 @@
 #include "inventory/ItemSlot.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/text.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
 
@@ -25,20 +26,10 @@ using platform::Vec3;
 namespace {
 constexpr std::array<std::string_view, E1_R5_FuseBoxPuzzle::kScrewCount> kScrewEnds{"TL", "TR",
                                                                                     "BR", "BL"};
-constexpr std::array<std::string_view, E1_R5_FuseBoxPuzzle::kWireCount> kWireNames{
-    "Blue1", "Yellow1", "Green1", "Green2", "Yellow2", "Blue2"};
-constexpr float kClosedDoorScale = 0.34819f;
-constexpr float kBackgroundScale = 1.7f;
 constexpr double kSuccessWaitSeconds = 2;
 constexpr double kAcidStepSeconds = 0.5;
 constexpr float kDrainStep = 0.05f;
 constexpr float kRiseStep = 0.5f;
-
-void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = locked;
-    }
-}
 
 void ShowInventoryInterface(bool shown) {
     if (InventoryButton* button = GlobalProperties::InventoryButton()) {
@@ -236,10 +227,7 @@ void E1_R5_FuseBoxPuzzle::WrongWire() {
 void E1_R5_FuseBoxPuzzle::BothRightWiresCut() {
     StopMachine();
     OnSuccess();
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->ShowSubTitle(true, {Dialog{0, platform::ShapeRtl("دستگاه از کار افتاد!..."),
-                                               "The device is stopped working!", 2, "EL"}});
-    }
+    SayLines({{0, "The device is stopped working!", "دستگاه از کار افتاد!...", 2, "EL"}});
     StartRoutine(WaitingRoutine(kSuccessWaitSeconds));
 }
 

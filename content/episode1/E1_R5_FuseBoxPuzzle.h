@@ -23,6 +23,12 @@ public:
     static constexpr int kWireCount = 6;
     static constexpr int kFirstRightWire = 0;
     static constexpr int kSecondRightWire = 4;
+    // The wires' object names, in index order.
+    static constexpr std::array<std::string_view, kWireCount> kWireNames{
+        "Blue1", "Yellow1", "Green1", "Green2", "Yellow2", "Blue2"};
+    // The view door's scale while closed, and the backdrop's while the view is shown.
+    static constexpr float kClosedDoorScale = 0.34819f;
+    static constexpr float kBackgroundScale = 1.7f;
 
     // While false, tools, screws and wires do nothing.
     bool isEnabled = true;

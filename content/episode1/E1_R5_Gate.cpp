@@ -36,34 +36,28 @@ void E1_R5_Gate::MoveMaskTowards(float y) {
 // An opening move ends only at OpenY and a closing one only at ClosedY: a frame without time
 // (the menu open) at the start of a move must not end it where it began.
 void E1_R5_Gate::OnFrame() {
-    if (!start || mask == nullptr) {
+    const bool closing = gateState == State::Closing;
+    if (!start || mask == nullptr || (!closing && gateState != State::Openning)) {
         return;
     }
-    if (gateState == State::Closing) {
-        if (MaskY() >= ClosedY) {
-            mask->transform().localPosition.y = ClosedY;
-        } else {
-            MoveMaskTowards(ClosedY);
-        }
-        if (MaskY() == ClosedY) {
-            gateState = State::Closed;
-            start = false;
-            OnGateClosed(*this);
-        }
-    } else if (gateState == State::Openning) {
-        if (!isSoundPlayed) {
-            isSoundPlayed = true;
-            PlayNamedSound(soundName);
-        }
-        if (MaskY() <= OpenY) {
-            mask->transform().localPosition.y = OpenY;
-        } else {
-            MoveMaskTowards(OpenY);
-        }
-        if (MaskY() == OpenY) {
-            gateState = State::Open;
-            start = false;
-            OnGateOpen(*this);
-        }
+    if (!closing && !isSoundPlayed) {
+        isSoundPlayed = true;
+        PlayNamedSound(soundName);
+    }
+    const float end = closing ? ClosedY : OpenY;
+    if (closing ? MaskY() >= end : MaskY() <= end) {
+        mask->transform().localPosition.y = end;
+    } else {
+        MoveMaskTowards(end);
+    }
+    if (MaskY() != end) {
+        return;
+    }
+    gateState = closing ? State::Closed : State::Open;
+    start = false;
+    if (closing) {
+        OnGateClosed(*this);
+    } else {
+        OnGateOpen(*this);
     }
 }

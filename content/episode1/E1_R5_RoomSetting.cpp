@@ -2,23 +2,12 @@
 
 #include "content/episode1/E1_R5_FuseBoxPuzzle.h"
 #include "content/episode1/E1_R5_Gate.h"
+#include "content/episode1/EpisodeLines.h"
+#include "content/episode1/GlobalStates.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/UseItem.h"
 #include "platform/animation.h"
-#include "platform/text.h"
-
-namespace {
-constexpr std::int32_t kAcidRoomEnteredState = 5;
-constexpr std::int32_t kLadderUsedState = 6;
-constexpr std::int32_t kDisposalRoomOpenedState = 8;
-
-void SetGlobal(std::int32_t id) {
-    if (RoomState* state = RoomScript::GlobalState(id)) {
-        state->IsChanged = true;
-    }
-}
-} // namespace
 
 void E1_R5_RoomSetting::Subscribe() {
     if (puzzle != nullptr) {
@@ -39,9 +28,8 @@ bool E1_R5_RoomSetting::IsSet(std::int32_t id) const {
 
 // Both right wires cut is the solved puzzle, whatever interrupted its recording.
 void E1_R5_RoomSetting::Apply() {
-    const RoomState* ladderUsed = GlobalState(kLadderUsedState);
     if (RoomState* trapDoorOpen = State(kTrapDoorOpen); trapDoorOpen != nullptr) {
-        trapDoorOpen->IsChanged = ladderUsed != nullptr && ladderUsed->IsChanged;
+        trapDoorOpen->IsChanged = IsGlobalStateSet(::GlobalState::LadderUsed);
     }
     Save();
     if (IsSet(kYellowWireCut) && IsSet(kBlueWireCut) && !IsSet(kFuseBoxSolved)) {
@@ -120,18 +108,14 @@ void E1_R5_RoomSetting::ApplyGate(bool open) const {
 
 void E1_R5_RoomSetting::AfterApply() {
     GameController* controller = GlobalProperties::GameController();
-    const RoomState* acidRoomEntered = GlobalState(kAcidRoomEnteredState);
-    if (controller != nullptr && acidRoomEntered != nullptr && !acidRoomEntered->IsChanged) {
+    if (controller != nullptr && !IsGlobalStateSet(::GlobalState::AcidRoomEntered)) {
         controller->SaveGame();
     }
-    SetGlobal(kAcidRoomEnteredState);
+    SetGlobalState(::GlobalState::AcidRoomEntered, true);
     if (controller != nullptr) {
-        if (const auto global = controller->FindRoomSetting("*")) {
-            controller->SaveRoomSetting(*global);
-        }
         controller->SetGlobalUI();
     }
-    SetGlobal(kDisposalRoomOpenedState);
+    SetGlobalState(::GlobalState::DisposalRoomOpened);
 }
 
 void E1_R5_RoomSetting::Puzzle_WireCut(int index) {
@@ -145,9 +129,6 @@ void E1_R5_RoomSetting::Puzzle_WireCut(int index) {
 void E1_R5_RoomSetting::Gate_GateOpen() {
     SetState(kGateOpen);
     SetShown(gateBlock, false);
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->ShowSubTitle(
-            true, {Dialog{0, platform::ShapeRtl("بجنب! بايد ببينيم اين جسد مال توئه يا نه!"),
-                          "Hurry! We should see if this body is yours or not!", 5, "ELG"}});
-    }
+    SayLines({{0, "Hurry! We should see if this body is yours or not!",
+               "بجنب! بايد ببينيم اين جسد مال توئه يا نه!", 5, "ELG"}});
 }

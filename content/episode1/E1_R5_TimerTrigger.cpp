@@ -1,30 +1,24 @@
 #include "content/episode1/E1_R5_TimerTrigger.h"
 
 #include "content/episode1/E1_R5_AcidTube.h"
-#include "content/episode1/RoomScript.h"
+#include "content/episode1/EpisodeLines.h"
+#include "content/episode1/GlobalStates.h"
+#include "content/episode1/RoomCompanions.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavTrigger.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/text.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
 
 namespace {
-constexpr int kCountdownTriggeredState = 3;
 constexpr double kRunDelaySeconds = 2;
 
 bool CountdownRunning() {
     const ReverseTimer* countdown = GlobalProperties::ReverseTimer();
     return countdown != nullptr && countdown->isWorking;
-}
-
-void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = locked;
-    }
 }
 } // namespace
 
@@ -36,15 +30,10 @@ void E1_R5_TimerTrigger::OnFirstFrame() {
 }
 
 void E1_R5_TimerTrigger::Trigger_Triggered() {
-    RoomState* triggered = RoomScript::GlobalState(kCountdownTriggeredState);
-    if (CountdownRunning() || (triggered != nullptr && triggered->IsChanged)) {
+    if (CountdownRunning() || IsGlobalStateSet(GlobalState::AcidCountdownTriggered)) {
         return;
     }
-    GameController* controller = GlobalProperties::GameController();
-    if (triggered != nullptr && controller != nullptr) {
-        triggered->IsChanged = true;
-        controller->SaveRoomSetting(*controller->FindRoomSetting("*"));
-    }
+    SetGlobalState(GlobalState::AcidCountdownTriggered, true);
     SetInputLocked(true);
     AnimatePlayer();
 }
@@ -96,13 +85,9 @@ void E1_R5_TimerTrigger::Arrive() {
             display->visible = true;
         }
     }
-    if (controller != nullptr) {
-        controller->ShowSubTitle(
-            true, {Dialog{1, platform::ShapeRtl("اگه زمان تموم بشه بدنم با اسيد از بين مي ره!"),
-                          "If the time runs out, my body will be dissolved.", 4, "EL"},
-                   Dialog{2, platform::ShapeRtl("بايد دستگاه رو از کار بندازم!"),
-                          "I must stop the device.", 3, "EL"}});
-    }
+    SayLines({{1, "If the time runs out, my body will be dissolved.",
+               "اگه زمان تموم بشه بدنم با اسيد از بين مي ره!", 4, "EL"},
+              {2, "I must stop the device.", "بايد دستگاه رو از کار بندازم!", 3, "EL"}});
     canMove = false;
     if (controller != nullptr) {
         controller->EndCutScene();

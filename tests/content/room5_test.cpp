@@ -58,8 +58,8 @@ struct Room5Test : ::testing::Test {
     }
     // From the disposal door to the fuse box's open door, the countdown running.
     void PlayToOpenDoor() {
-        Room5World::Give("E1R3ToolBox");
-        world.EnterFrom(2);
+        world.Hold("E1R3ToolBox");
+        world.EnterFrom(5, 2);
         world.StartCountdown();
         world.OpenView();
         world.OpenFuseBoxDoor();
@@ -74,20 +74,21 @@ struct Room5Test : ::testing::Test {
         }
         Cut("Blue1");
     }
-    // Leaves through the disposal door and comes back through it.
-    void LeaveAndReturn() {
+    // Leaves through the disposal door and comes back through it; gives the time it left.
+    double LeaveAndReturn() {
         if (world.ViewShown()) {
             TapUi(world, "FuseBoxBackButton");
         }
         world.TapObject("DisposalDoor");
-        ASSERT_TRUE(world.RunUntilScene("E1_R2"));
+        EXPECT_TRUE(world.RunUntilScene("E1_R2"));
+        const double leftAt = world.engine->time().time();
         world.Frames(2);
-        world.EnterFrom(2);
+        world.EnterFrom(5, 2);
+        return leftAt;
     }
     // Walks to the corpse with the watch in hand and uses it.
     void UseTheWatchOnTheCorpse() {
-        Room5World::Give("E1R7Watch");
-        world.ChooseItem("E1R7Watch");
+        world.Hold("E1R7Watch");
         world.TapObject("Corpse");
         ASSERT_TRUE(world.RunUntilScene("E1_Ending", 20));
     }
@@ -97,30 +98,30 @@ struct Room5Test : ::testing::Test {
 
 // The save follows the entry placement: the character stands elsewhere when the room is built.
 TEST_F(Room5Test, TheFirstEntrySavesWhereTheCharacterEnteredBeforeTheTriggerCanFire) {
-    world.EnterFrom(9);
+    world.EnterFrom(5, 9);
     EXPECT_EQ(world.saves, 1);
-    const SaveGame saved = world.savedRecord();
+    const SaveGame saved = world.SavedRecord();
     EXPECT_EQ(saved.RoomNumber, 5);
     EXPECT_TRUE(Near(Vec2{saved.AgentPostionX, saved.AgentPostionY}, kEntryFromRoom9));
     EXPECT_EQ(saved.AgentOriginNode.view(), "Node (3)");
     EXPECT_FALSE(saved.IsGameFinished);
     for (int id = 1; id <= 6; ++id) {
-        EXPECT_FALSE(world.RoomStateTrue(id)) << id;
+        EXPECT_FALSE(world.R5(id)) << id;
     }
     EXPECT_EQ(world.controller().FindRoomSetting("R5")->States().size(), 6u);
-    EXPECT_TRUE(world.GlobalTrue(5));
-    EXPECT_TRUE(world.GlobalTrue(8));
-    EXPECT_FALSE(world.GlobalTrue(3));
+    EXPECT_TRUE(world.Global(5));
+    EXPECT_TRUE(world.Global(8));
+    EXPECT_FALSE(world.Global(3));
     EXPECT_FALSE(world.CountdownRunning());
-    EXPECT_TRUE(Room5World::Shown("GateBlock"));
-    EXPECT_FALSE(Room5World::Shown("TrapDoor"));
+    EXPECT_TRUE(world.Shown("GateBlock"));
+    EXPECT_FALSE(world.Shown("TrapDoor"));
     EXPECT_FALSE(world.room().corpseUseItem->IsEnabled);
 }
 
 TEST_F(Room5Test, WalkingInRunsTheCharacterToTheTubeStartsTheCountdownAndSpeaksOncePerGame) {
-    world.EnterFrom(2);
-    world.TapWorld({3.6f, -2});
-    ASSERT_TRUE(world.RunUntil([this] { return world.GlobalTrue(3); }));
+    world.EnterFrom(5, 2);
+    world.TapAt({3.6f, -2});
+    ASSERT_TRUE(world.RunUntil([this] { return world.Global(3); }));
     EXPECT_TRUE(world.controller().isInputLocked);
     EXPECT_EQ(world.AcidLevel(), 0);
     world.RunSeconds(1.9);
@@ -136,19 +137,19 @@ TEST_F(Room5Test, WalkingInRunsTheCharacterToTheTubeStartsTheCountdownAndSpeaksO
     EXPECT_EQ(world.saves, 1);
 
     LeaveAndReturn();
-    world.TapWorld({3.6f, -2});
+    world.TapAt({3.6f, -2});
     world.RunSeconds(4);
     EXPECT_EQ(world.lines, kCountdownLines);
     EXPECT_EQ(world.saves, 1);
 }
 
 TEST_F(Room5Test, WithoutTheToolboxTheTrayIsHiddenAndNothingCanBeWorked) {
-    world.EnterFrom(2);
+    world.EnterFrom(5, 2);
     world.StartCountdown();
     world.OpenView();
     EXPECT_TRUE(world.controller().isInputLocked);
-    EXPECT_FALSE(Room5World::Shown("InventoryButton"));
-    EXPECT_FALSE(Room5World::Shown("ToolTray"));
+    EXPECT_FALSE(world.Shown("InventoryButton"));
+    EXPECT_FALSE(world.Shown("ToolTray"));
     world.Tap({1610, 620});
     world.Tap({950, 700});
     EXPECT_TRUE(world.puzzle().selectedTool.empty());
@@ -162,24 +163,24 @@ class Room5ScrewOrders : public Room5Test,
                          public ::testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(Room5ScrewOrders, OpenTheDoorOnTheFourthWithOneSound) {
-    Room5World::Give("E1R3ToolBox");
-    world.EnterFrom(2);
+    world.Hold("E1R3ToolBox");
+    world.EnterFrom(5, 2);
     world.OpenView();
     int opened = 0;
     world.puzzle().Listen(world.puzzle().FuseBoxDoorOpen, [&opened] { ++opened; });
     for (const std::string& screw : GetParam()) {
-        EXPECT_FALSE(world.RoomStateTrue(R5::kFuseBoxDoorOpen)) << screw;
+        EXPECT_FALSE(world.R5(R5::kFuseBoxDoorOpen)) << screw;
         world.UseTool("ScrewDriver", screw);
-        EXPECT_FALSE(Room5World::Shown(screw));
+        EXPECT_FALSE(world.Shown(screw));
     }
     world.Frames(5);
-    EXPECT_TRUE(world.RoomStateTrue(R5::kFuseBoxDoorOpen));
+    EXPECT_TRUE(world.R5(R5::kFuseBoxDoorOpen));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Played("FX_ScrewDriver"), 4);
     EXPECT_EQ(Played("FX_OpenFuseBox"), 1);
-    EXPECT_FALSE(Room5World::Shown("FuseBoxDoor"));
-    EXPECT_TRUE(Room5World::Shown("FuseBoxOpen"));
-    EXPECT_FALSE(Room5World::Shown("FuseBoxClosed"));
+    EXPECT_FALSE(world.Shown("FuseBoxDoor"));
+    EXPECT_TRUE(world.Shown("FuseBoxOpen"));
+    EXPECT_FALSE(world.Shown("FuseBoxClosed"));
     // A further screw on the open box raises nothing and plays no opening again.
     world.puzzle().ScrewAScrew(*world.puzzle().doorScrews[0]);
     EXPECT_EQ(opened, 1);
@@ -192,15 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"ScrewBR", "ScrewTL", "ScrewBL", "ScrewTR"}));
 
 TEST_F(Room5Test, TheClosedDoorKeepsTheWiresFromThePliers) {
-    Room5World::Give("E1R3ToolBox");
-    world.EnterFrom(2);
+    world.Hold("E1R3ToolBox");
+    world.EnterFrom(5, 2);
     world.OpenView();
     TapUi(world, "Pliers");
     const platform::Rect blue =
         platform::Scenes().Find("Blue1")->GetComponent<platform::UIImage>()->screenRect();
     world.Tap(blue.Center());
     EXPECT_FALSE(world.puzzle().wiresState[0]);
-    EXPECT_TRUE(Room5World::Shown("Blue1"));
+    EXPECT_TRUE(world.Shown("Blue1"));
 }
 
 TEST_F(Room5Test, TheScrewdriverCutsNoWire) {
@@ -208,26 +209,26 @@ TEST_F(Room5Test, TheScrewdriverCutsNoWire) {
     TapUi(world, "ScrewDriver");
     TapUi(world, "Yellow2");
     EXPECT_FALSE(world.puzzle().wiresState[4]);
-    EXPECT_TRUE(Room5World::Shown("Yellow2"));
-    EXPECT_FALSE(world.RoomStateTrue(R5::kYellowWireCut));
-    EXPECT_TRUE(Room5World::Shown("ScrewDriverSelector"));
-    EXPECT_FALSE(Room5World::Shown("PliersSelector"));
+    EXPECT_TRUE(world.Shown("Yellow2"));
+    EXPECT_FALSE(world.R5(R5::kYellowWireCut));
+    EXPECT_TRUE(world.Shown("ScrewDriverSelector"));
+    EXPECT_FALSE(world.Shown("PliersSelector"));
 }
 
 TEST_F(Room5Test, YellowThenBlueStopsTheMachineAtOnceThenOpensTheGateAndDrainsTheAcid) {
     PlayToOpenDoor();
     world.RunSeconds(30);
     Cut("Yellow2");
-    EXPECT_TRUE(world.RoomStateTrue(R5::kYellowWireCut));
-    EXPECT_TRUE(Room5World::Shown("Yellow2_CUT"));
-    EXPECT_FALSE(Room5World::Shown("Yellow2"));
+    EXPECT_TRUE(world.R5(R5::kYellowWireCut));
+    EXPECT_TRUE(world.Shown("Yellow2_CUT"));
+    EXPECT_FALSE(world.Shown("Yellow2"));
     EXPECT_TRUE(world.CountdownRunning());
     const float level = world.AcidLevel();
     ASSERT_GT(level, 0.05f);
     Cut("Blue1");
     EXPECT_EQ(Played("FX_CuttingWire"), 2);
-    EXPECT_TRUE(world.RoomStateTrue(R5::kBlueWireCut));
-    EXPECT_TRUE(world.RoomStateTrue(R5::kFuseBoxSolved));
+    EXPECT_TRUE(world.R5(R5::kBlueWireCut));
+    EXPECT_TRUE(world.R5(R5::kFuseBoxSolved));
     EXPECT_FALSE(world.CountdownRunning());
     EXPECT_FALSE(DisplayVisible());
     EXPECT_TRUE(world.room().corpseUseItem->IsEnabled);
@@ -244,9 +245,9 @@ TEST_F(Room5Test, YellowThenBlueStopsTheMachineAtOnceThenOpensTheGateAndDrainsTh
     world.RunSeconds(0.55);
     EXPECT_NEAR(world.AcidLevel(), level - 0.05f, 1e-4);
     world.RunSeconds(5);
-    EXPECT_TRUE(world.RoomStateTrue(R5::kGateOpen));
+    EXPECT_TRUE(world.R5(R5::kGateOpen));
     EXPECT_EQ(world.gate().gateState, E1_R5_Gate::State::Open);
-    EXPECT_FALSE(Room5World::Shown("GateBlock"));
+    EXPECT_FALSE(world.Shown("GateBlock"));
     EXPECT_EQ(world.lines.back(), kGateLine);
     world.RunSeconds(10);
     EXPECT_EQ(world.AcidLevel(), 0);
@@ -281,19 +282,19 @@ TEST_F(Room5Test, BlueThenGreenLetsTheAcidRiseToTheTopAndEndsTheGame) {
     // The game over reloads the first entry's save: room 5 again, its trigger armed.
     ASSERT_TRUE(world.RunUntilScene("E1_R5"));
     world.Frames(3);
-    EXPECT_FALSE(world.GlobalTrue(3));
-    EXPECT_FALSE(world.RoomStateTrue(R5::kBlueWireCut));
-    EXPECT_TRUE(Room5World::Shown("Blue1"));
+    EXPECT_FALSE(world.Global(3));
+    EXPECT_FALSE(world.R5(R5::kBlueWireCut));
+    EXPECT_TRUE(world.Shown("Blue1"));
     EXPECT_FALSE(world.CountdownRunning());
     world.StartCountdown();
-    EXPECT_TRUE(world.GlobalTrue(3));
+    EXPECT_TRUE(world.Global(3));
 }
 
 TEST_F(Room5Test, TheCountdownsEndWithTheViewOpenEndsTheGame) {
     countdown().minutes = 0;
     countdown().seconds = 3;
-    Room5World::Give("E1R3ToolBox");
-    world.EnterFrom(2);
+    world.Hold("E1R3ToolBox");
+    world.EnterFrom(5, 2);
     world.StartCountdown();
     world.OpenView();
     ASSERT_TRUE(world.RunUntil([this] { return countdown().timeout; }));
@@ -305,66 +306,67 @@ TEST_F(Room5Test, ARightWireCutBeforeLeavingIsShownCutAndCountsOnReturn) {
     PlayToOpenDoor();
     Cut("Blue1");
     LeaveAndReturn();
-    EXPECT_TRUE(world.RoomStateTrue(R5::kFuseBoxDoorOpen));
-    EXPECT_TRUE(Room5World::Shown("FuseBoxOpen"));
-    EXPECT_FALSE(Room5World::Shown("FuseBoxDoor"));
+    EXPECT_TRUE(world.R5(R5::kFuseBoxDoorOpen));
+    EXPECT_TRUE(world.Shown("FuseBoxOpen"));
+    EXPECT_FALSE(world.Shown("FuseBoxDoor"));
     EXPECT_EQ(platform::Scenes()
                   .Find("FuseBoxFrame")
                   ->GetComponent<platform::Animator>()
                   ->currentStateName(),
               "Zoomed");
-    EXPECT_TRUE(Room5World::Shown("Blue1_CUT"));
-    EXPECT_FALSE(Room5World::Shown("Blue1"));
+    EXPECT_TRUE(world.Shown("Blue1_CUT"));
+    EXPECT_FALSE(world.Shown("Blue1"));
     EXPECT_TRUE(world.CountdownRunning());
     world.OpenView();
     Cut("Yellow2");
-    EXPECT_TRUE(world.RoomStateTrue(R5::kFuseBoxSolved));
+    EXPECT_TRUE(world.R5(R5::kFuseBoxSolved));
     EXPECT_FALSE(world.CountdownRunning());
 }
 
 TEST_F(Room5Test, ReturningAfterSuccessFindsTheGateOpenTheCorpseUsableAndNoLine) {
     WinTheFuseBox();
     world.RunSeconds(9);
-    ASSERT_TRUE(world.RoomStateTrue(R5::kGateOpen));
+    ASSERT_TRUE(world.R5(R5::kGateOpen));
     LeaveAndReturn();
     const std::size_t linesBefore = world.lines.size();
     world.RunSeconds(7);
     EXPECT_EQ(world.lines.size(), linesBefore);
     EXPECT_EQ(world.gate().gateState, E1_R5_Gate::State::Open);
-    EXPECT_FALSE(Room5World::Shown("GateBlock"));
+    EXPECT_FALSE(world.Shown("GateBlock"));
     EXPECT_TRUE(world.room().corpseUseItem->IsEnabled);
     EXPECT_FALSE(world.puzzle().isEnabled);
     // The solved box takes no more cuts: a wrong wire now does nothing.
     world.OpenView();
     Cut("Green2");
-    EXPECT_TRUE(Room5World::Shown("Green2"));
+    EXPECT_TRUE(world.Shown("Green2"));
     EXPECT_TRUE(world.ViewShown());
     TapUi(world, "FuseBoxBackButton");
     UseTheWatchOnTheCorpse();
 }
 
-TEST_F(Room5Test, TheLadderShowsTheTrapDoorOnTheNextEntry) {
-    world.EnterFrom(2);
-    EXPECT_FALSE(Room5World::Shown("TrapDoor"));
-    world.TapObject("DisposalDoor");
-    ASSERT_TRUE(world.RunUntilScene("E1_R2"));
-    world.SetGlobal(6);
-    world.EnterFrom(9);
-    EXPECT_TRUE(world.RoomStateTrue(R5::kTrapDoorOpen));
-    EXPECT_TRUE(Room5World::Shown("TrapDoor"));
-    EXPECT_TRUE(Near(world.agent().transform().position().xy(), {-1.0f, -2}));
+TEST_F(Room5Test, ClimbingRoom9sLadderShowsTheTrapDoorOnTheNextEntry) {
+    world.EnterFrom(5, 2);
+    EXPECT_FALSE(world.Shown("TrapDoor"));
+    EXPECT_FALSE(world.R5(R5::kTrapDoorOpen));
+    world.EnterFrom(9, 3);
+    world.TapObject("Ladder");
+    ASSERT_TRUE(world.RunUntilScene("E1_R5"));
+    world.Frames(3);
+    EXPECT_TRUE(world.R5(R5::kTrapDoorOpen));
+    EXPECT_TRUE(world.Shown("TrapDoor"));
+    EXPECT_TRUE(Near(world.agent().transform().position().xy(), kEntryFromRoom9));
     world.TapObject("TrapDoor");
     EXPECT_TRUE(world.RunUntilScene("E1_R9"));
 }
 
 TEST_F(Room5Test, TheClosedGateHoldsTheCharacterBackAndTheOpenOneLetsItThrough) {
-    world.EnterFrom(9);
-    world.TapWorld({-6, -2});
+    world.EnterFrom(5, 9);
+    world.TapAt({-6, -2});
     world.RunSeconds(5);
     EXPECT_GT(world.agent().transform().position().x, -3.3f);
     world.room().gate->SetState(E1_R5_Gate::State::Open);
     RoomScript::SetShown(world.room().gateBlock, false);
-    world.TapWorld({-6, -2});
+    world.TapAt({-6, -2});
     world.RunSeconds(5);
     EXPECT_LT(world.agent().transform().position().x, -5.0f);
 }
@@ -374,7 +376,7 @@ TEST_F(Room5Test, TheWinningRoadEndsInTheEndingWithTheFinishedGameSaved) {
     world.RunSeconds(9);
     UseTheWatchOnTheCorpse();
     EXPECT_EQ(world.saves, 2);
-    EXPECT_TRUE(world.savedRecord().IsGameFinished);
+    EXPECT_TRUE(world.SavedRecord().IsGameFinished);
     EXPECT_TRUE(world.controller().isGameFinished);
 }
 
@@ -390,13 +392,13 @@ class Room5Interruptions : public Room5Test, public ::testing::WithParamInterfac
 TEST_P(Room5Interruptions, StillEndInTheEnding) {
     WinTheFuseBox(GetParam().beforeLastCut);
     GetParam().interrupt(*this);
-    EXPECT_TRUE(world.RoomStateTrue(R5::kFuseBoxSolved));
+    EXPECT_TRUE(world.R5(R5::kFuseBoxSolved));
     EXPECT_FALSE(world.CountdownRunning());
     EXPECT_FALSE(GameIsOver());
-    ASSERT_TRUE(world.RunUntil([this] { return world.RoomStateTrue(R5::kGateOpen); }, 15));
-    EXPECT_FALSE(Room5World::Shown("GateBlock"));
+    ASSERT_TRUE(world.RunUntil([this] { return world.R5(R5::kGateOpen); }, 15));
+    EXPECT_FALSE(world.Shown("GateBlock"));
     UseTheWatchOnTheCorpse();
-    EXPECT_TRUE(world.savedRecord().IsGameFinished);
+    EXPECT_TRUE(world.SavedRecord().IsGameFinished);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,15 +407,14 @@ INSTANTIATE_TEST_SUITE_P(
         Interruption{"LeaveInTheTwoSecondWindow", nullptr,
                      [](Room5Test& test) {
                          const double cutAt = test.world.engine->time().time();
-                         test.LeaveAndReturn();
-                         EXPECT_LT(test.world.engine->time().time() - cutAt, 2.0);
+                         EXPECT_LT(test.LeaveAndReturn() - cutAt, 2.0);
                      }},
         Interruption{"LeaveDuringTheGatesMove", nullptr,
                      [](Room5Test& test) {
                          test.world.RunSeconds(3);
                          ASSERT_EQ(test.world.gate().gateState, E1_R5_Gate::State::Openning);
                          test.LeaveAndReturn();
-                         EXPECT_FALSE(test.world.RoomStateTrue(R5::kGateOpen));
+                         EXPECT_FALSE(test.world.R5(R5::kGateOpen));
                      }},
         Interruption{"OpenTheMenuDuringTheMove", nullptr,
                      [](Room5Test& test) {
@@ -443,12 +444,12 @@ TEST_F(Room5Test, AWrongWireAfterTheWinDoesNothing) {
     EXPECT_FALSE(world.puzzle().wiresState[5]);
     world.RunSeconds(9);
     EXPECT_FALSE(GameIsOver());
-    EXPECT_TRUE(world.RoomStateTrue(R5::kGateOpen));
+    EXPECT_TRUE(world.R5(R5::kGateOpen));
 }
 
 TEST_F(Room5Test, BothRightWiresStoredCountAsSolvedOnEntry) {
-    Room5World::Give("E1R3ToolBox");
-    world.EnterFrom(2);
+    world.Hold("E1R3ToolBox");
+    world.EnterFrom(5, 2);
     world.StartCountdown();
     RoomSetting stored(SharedString("R5"), {});
     for (int id = 1; id <= 6; ++id) {
@@ -457,12 +458,12 @@ TEST_F(Room5Test, BothRightWiresStoredCountAsSolvedOnEntry) {
     }
     world.controller().SaveRoomSetting(stored);
     LeaveAndReturn();
-    EXPECT_TRUE(world.RoomStateTrue(R5::kFuseBoxSolved));
+    EXPECT_TRUE(world.R5(R5::kFuseBoxSolved));
     EXPECT_FALSE(world.CountdownRunning());
     EXPECT_FALSE(world.puzzle().isEnabled);
-    EXPECT_TRUE(Room5World::Shown("Blue1_CUT"));
-    EXPECT_TRUE(Room5World::Shown("Yellow2_CUT"));
-    ASSERT_TRUE(world.RunUntil([this] { return world.RoomStateTrue(R5::kGateOpen); }));
+    EXPECT_TRUE(world.Shown("Blue1_CUT"));
+    EXPECT_TRUE(world.Shown("Yellow2_CUT"));
+    ASSERT_TRUE(world.RunUntil([this] { return world.R5(R5::kGateOpen); }));
     UseTheWatchOnTheCorpse();
 }
 
@@ -488,7 +489,7 @@ struct GateMove {
 class Room5GateMoves : public Room5Test, public ::testing::WithParamInterface<GateMove> {};
 
 TEST_P(Room5GateMoves, EndOnlyAtTheirOwnEnd) {
-    world.EnterFrom(2);
+    world.EnterFrom(5, 2);
     E1_R5_Gate& gate = world.gate();
     gate.SetState(GetParam().from);
     int opened = 0;
@@ -517,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Room5Test, UnknownWiresAndScrewsAreBoundsCheckedAndAnEmptyCountdownDividesNothing) {
     countdown().minutes = 0;
     countdown().seconds = 0;
-    world.EnterFrom(2);
+    world.EnterFrom(5, 2);
     E1_R5_FuseBoxPuzzle& puzzle = world.puzzle();
     puzzle.SetWire(-1, true);
     puzzle.SetWire(E1_R5_FuseBoxPuzzle::kWireCount, true);

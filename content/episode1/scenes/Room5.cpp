@@ -9,26 +9,13 @@
 #include "content/episode1/E1_R5_TimerTrigger.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/KeypadPanel.h"
-#include "content/episode1/scenes/MainCamera.h"
-#include "content/episode1/scenes/PlayerAnimatorController.h"
-#include "content/episode1/scenes/PlayerSkeleton.h"
-#include "content/episode1/scenes/RoomEntrances.h"
-#include "content/episode1/scenes/SceneControllers.h"
-#include "content/episode1/scenes/SceneFlowObjects.h"
-#include "core/RoomAgentPosition.h"
+#include "content/episode1/scenes/RoomLayout.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
-#include "navigation/CameraCrop.h"
-#include "navigation/CameraFollow.h"
-#include "navigation/NavAgent.h"
-#include "navigation/NavNode.h"
-#include "navigation/NavPath.h"
-#include "navigation/NavPathDetector.h"
 #include "navigation/NavTrigger.h"
-#include "navigation/Player.h"
-#include "navigation/PlayerFootsteps.h"
 #include "navigation/Wall.h"
 #include "platform/animation.h"
+#include "platform/error.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -36,7 +23,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 using platform::GameObject;
 using platform::Rect;
@@ -48,9 +34,7 @@ namespace {
 
 constexpr float kFloorY = -2;
 
-// The chamber's floor, left to right: the corpse behind the gate, the trap door, the acid tube,
-// the fuse box by the disposal door.
-constexpr std::array kNodeXs{-7.0f, -4.5f, -2.0f, 0.0f, 2.0f, 4.0f, 7.2f};
+constexpr float kUseReach = 0.3f;
 // The character stands by the disposal door when the scene is built (before any entry values).
 constexpr Vec2 kBuiltAt{5.5f, kFloorY};
 
@@ -74,11 +58,10 @@ constexpr float kRunArrival = 0.1f;
 constexpr Vec2 kTubeAt{1.0f, -0.6f};
 
 // The close-up, laid out on a 1920 x 1080 screen.
-constexpr float kBackgroundScale = 1.7f;
-constexpr float kClosedDoorScale = 0.34819f;
+constexpr float kBackgroundScale = E1_R5_FuseBoxPuzzle::kBackgroundScale;
+constexpr float kClosedDoorScale = E1_R5_FuseBoxPuzzle::kClosedDoorScale;
 constexpr Rect kWireRect{620, 300, 80, 400};
 constexpr float kWireSpacing = 120;
-constexpr std::array kWireNames{"Blue1", "Yellow1", "Green1", "Green2", "Yellow2", "Blue2"};
 // The view's door as shown (at its closed scale) covers every wire.
 constexpr Rect kDoorShown{590, 270, 740, 460};
 constexpr float kScrewSize = 60;
@@ -94,8 +77,14 @@ constexpr Rect kPliersRect{1500, 380, 220, 120};
 constexpr Rect kBackButtonRect{1600, 880, 120, 120};
 constexpr Rect kRoomClockRect{860, 880, 200, 80};
 
-std::string NodeName(std::size_t index) {
-    return "Node (" + std::to_string(index + 1) + ")";
+// The character BuildFloor has just added.
+GameObject& BuiltCharacter(const Scene& scene) {
+    for (const auto& object : scene.objects()) {
+        if (object->name == "Player") {
+            return *object;
+        }
+    }
+    throw platform::GameError("room 5 was built without its character");
 }
 
 // A rectangle that shows as `shown` once its object carries that scale.
@@ -110,105 +99,16 @@ Rect Square(Vec2 centre, float size) {
     return {centre.x - size / 2, centre.y - size / 2, size, size};
 }
 
-GameObject& AddInteractable(Scene& scene, const Placement& placement, bool trigger) {
-    GameObject& object = scene.CreateObject(placement.name);
-    object.tag = "Interactable";
-    object.layer = Episode1Layers::Interactable;
-    // In front of the floor, so a press on the object reaches its own collider.
-    object.transform().localPosition = {placement.at.x, placement.at.y, -0.5f};
-    auto& collider = object.AddComponent<platform::BoxCollider2D>();
-    collider.size = placement.size;
-    collider.isTrigger = trigger;
+// A thing of the room drawn with the sprite of its name.
+GameObject& AddThing(Scene& scene, const Placement& placement) {
+    GameObject& object = AddInteractable(scene, placement.name, placement.at, placement.size);
     object.AddComponent<platform::SpriteRenderer>().sprite = placement.name;
     return object;
 }
 
-GameObject& AddMarker(Scene& scene, const char* name, float x) {
-    GameObject& marker = scene.CreateObject(name);
-    marker.transform().localPosition = {x, kFloorY, 0};
-    return marker;
-}
-
-UseItem& AddUse(GameObject& object, GameObject& marker, const char* serial) {
-    auto& use = object.AddComponent<UseItem>();
-    use.IsEnabled = true;
-    use.itemSerial = serial;
-    use.distance = 0.3f;
-    use.positionMarker = &marker;
-    use.animationName = "UseItem";
-    use.animationTag = "Action";
-    return use;
-}
-
-NavPath& AddFloor(Scene& scene, std::vector<NavNode*>& nodes) {
-    GameObject& pathObject = scene.CreateObject("Path (1)");
-    auto& path = pathObject.AddComponent<NavPath>();
-    for (std::size_t i = 0; i < kNodeXs.size(); ++i) {
-        GameObject& node = scene.CreateObject(NodeName(i), &pathObject);
-        node.transform().localPosition = {kNodeXs[i], kFloorY, 0};
-        nodes.push_back(&node.AddComponent<NavNode>());
-    }
-    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-        nodes[i]->nodes.push_back(nodes[i + 1]);
-        nodes[i + 1]->nodes.push_back(nodes[i]);
-        GameObject& floor = scene.CreateObject("Floor (" + std::to_string(i + 1) + "-" +
-                                               std::to_string(i + 2) + ")");
-        floor.layer = Episode1Layers::Floor;
-        floor.transform().localPosition = {(kNodeXs[i] + kNodeXs[i + 1]) / 2, kFloorY + 1.5f, 0};
-        // Tall enough that a tap on the box, the corpse or a door also lands on the floor.
-        floor.AddComponent<platform::BoxCollider2D>().size = {kNodeXs[i + 1] - kNodeXs[i] + 0.5f,
-                                                              5};
-        floor.AddComponent<NavPathDetector>().nodes = {nodes[i], nodes[i + 1]};
-    }
-    return path;
-}
-
-GameObject& AddCharacter(Scene& scene, NavPath& path, const std::vector<NavNode*>& nodes) {
-    GameObject& player = scene.CreateObject("Player");
-    player.tag = "NavAgent";
-    player.transform().localPosition = Vec3(kBuiltAt);
-    auto& body = player.AddComponent<platform::BoxCollider2D>();
-    body.size = {0.5f, 0.5f};
-    body.hasBody = true;
-    player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
-    AddPlayerSkeleton(player);
-    player.AddComponent<Player>();
-    player.AddComponent<PlayerFootsteps>();
-    GameObject& foot = scene.CreateObject("FootDetector", &player);
-    auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
-    footCollider.radius = 0.1f;
-    footCollider.isTrigger = true;
-    footCollider.hasBody = true;
-    GameObject& trigger = scene.CreateObject("CollisionTrigger", &player);
-    trigger.transform().localPosition = {0, 0.5f, 0};
-    auto& agent = player.AddComponent<NavAgent>();
-    agent.navPathDetector = &foot;
-    agent.collisionTrigger = &trigger;
-    agent.path = &path;
-    agent.originNode = nodes[nodes.size() - 1];
-    agent.destinationNode = nodes[nodes.size() - 2];
-    return player;
-}
-
-void AddCamera(Scene& scene) {
-    GameObject& camera = AddMainCamera(scene, {0, 0.5f, -10});
-    auto& follow = camera.AddComponent<CameraFollow>();
-    // The chamber fits the view: the camera holds still over its middle.
-    follow.maxSize = 4;
-    follow.followSpeed = 2;
-    follow.xMin = 0;
-    follow.xMax = 0;
-    follow.yMin = 0.5f;
-    follow.yMax = 0.5f;
-    follow.offset = {0, 2.5f};
-    camera.AddComponent<CameraCrop>();
-}
-
 DoorInteraction& AddDoor(Scene& scene, const Placement& placement, int toRoom) {
-    auto& door = AddInteractable(scene, placement, true).AddComponent<DoorInteraction>();
-    door.IsEnabled = true;
+    auto& door = AddMapDoor(scene, placement.name, placement.at, placement.size, toRoom, 5, true);
     door.soundName = "FX_CarDoor";
-    LeadDoorInto(door, toRoom, 5);
     return door;
 }
 
@@ -245,8 +145,9 @@ GameObject& AddGateBlock(Scene& scene) {
 }
 
 UseItem& AddCorpse(Scene& scene) {
-    GameObject& corpse = AddInteractable(scene, kCorpse, false);
-    UseItem& use = AddUse(corpse, AddMarker(scene, "CorpseMarker", -5.0f), "E1R7Watch");
+    GameObject& corpse = AddThing(scene, kCorpse);
+    UseItem& use = AddItemUse(corpse, "E1R7Watch",
+                              AddMarker(scene, "CorpseMarker", {-5.0f, kFloorY}), kUseReach);
     use.IsEnabled = false;
     use.removeFromInventory = true;
     use.soundName = "FX_Pickup";
@@ -254,10 +155,24 @@ UseItem& AddCorpse(Scene& scene) {
     return use;
 }
 
+// A controller that rests in `rest` and, once `trigger` is set, stays in `after`.
+std::shared_ptr<platform::AnimatorController> StayOnTrigger(const char* name, const char* rest,
+                                                            const char* trigger,
+                                                            platform::AnimatorState after) {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = name;
+    controller->AddTrigger(trigger);
+    const std::string to = after.name;
+    controller->AddState({rest, "", 1, true}).AddState(std::move(after));
+    controller->AddTransition({rest, to, {{trigger, platform::AnimatorConditionMode::If, 0}}});
+    return controller;
+}
+
+// The view's door swings away for good: its open state poses it at zero scale.
 std::shared_ptr<platform::AnimatorController> ViewDoorController() {
     platform::AnimatorState opened{"Opened", "", 1, true};
     opened.localScale = Vec3::Zero();
-    return PlayOnTrigger("FuseBoxDoor", "Closed", "Open", opened);
+    return StayOnTrigger("FuseBoxDoor", "Closed", "Open", opened);
 }
 
 // The close-up's elements: each a UI image on the view's canvas; a press on one with an
@@ -290,14 +205,15 @@ GameObject& AddFuseBoxView(Scene& scene, E1_R5_FuseBoxPuzzle*& puzzleOut) {
     puzzle.fuseBoxBackground = &background;
     GameObject& frame = view.Image("FuseBoxFrame", root, {560, 240, 800, 520});
     frame.AddComponent<platform::Animator>().SetController(
-        PlayOnTrigger("FuseBoxFrame", "Idle", "Zoom", {"Zoomed", "", 0.5f, false}));
+        StayOnTrigger("FuseBoxFrame", "Idle", "Zoom", {"Zoomed", "", 0.5f, true}));
     puzzle.fuseBoxFrame = &frame;
-    for (std::size_t i = 0; i < kWireNames.size(); ++i) {
+    for (std::size_t i = 0; i < puzzle.wires.size(); ++i) {
         Rect rect = kWireRect;
         rect.x += kWireSpacing * static_cast<float>(i);
-        puzzle.wires[i] = &view.Pressable(kWireNames[i], root, rect,
+        const std::string name(E1_R5_FuseBoxPuzzle::kWireNames[i]);
+        puzzle.wires[i] = &view.Pressable(name.c_str(), root, rect,
                                           [&puzzle](GameObject& wire) { puzzle.CutWire(wire); });
-        const std::string cutName = std::string(kWireNames[i]) + "_CUT";
+        const std::string cutName = name + "_CUT";
         view.Image(cutName.c_str(), root, rect).transform().localScale = Vec3::Zero();
     }
     GameObject& door = view.Image("FuseBoxDoor", root, Unscaled(kDoorShown, kClosedDoorScale));
@@ -334,8 +250,9 @@ GameObject& AddFuseBoxView(Scene& scene, E1_R5_FuseBoxPuzzle*& puzzleOut) {
 // The box on the wall: using it (no item needed, whatever is held) opens the close-up, which
 // keeps input locked until its back button.
 GameObject& AddFuseBox(Scene& scene, GameObject& view) {
-    GameObject& box = AddInteractable(scene, kFuseBox, false);
-    UseItem& use = AddUse(box, AddMarker(scene, "FuseBoxMarker", kFuseBox.at.x), "");
+    GameObject& box = AddThing(scene, kFuseBox);
+    UseItem& use =
+        AddItemUse(box, "", AddMarker(scene, "FuseBoxMarker", {kFuseBox.at.x, kFloorY}), kUseReach);
     use.canUseWithItem = true;
     use.removeFromUsingSlot = false;
     use.unlockInput = false;
@@ -379,13 +296,14 @@ void AddTimerTrigger(Scene& scene, GameObject& character, E1_R5_AcidTube& tube) 
 // The entry placement comes first, so the first entry's save finds the character where it
 // entered.
 void BuildRoom5(Scene& scene) {
-    AddCamera(scene);
-    scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
-    AddSceneLoader(scene);
-    AddHelpFigureMarker(scene, {3, 0.5f, 0}, 1, 5);
-    std::vector<NavNode*> nodes;
-    NavPath& path = AddFloor(scene, nodes);
-    GameObject& character = AddCharacter(scene, path, nodes);
+    AddRoomFrame(scene, {3, 0.5f, 0});
+    // From the corpse behind the gate past the trap door, the acid tube and the fuse box to the
+    // disposal door.
+    RoomFloor floor = FloorChain({-7.0f, -4.5f, -2.0f, 0.0f, 2.0f, 4.0f, 7.2f}, kFloorY);
+    // Tall enough that a tap on the box on the wall also lands on the floor.
+    floor.detectorHeight = 2.5f;
+    BuildFloor(scene, floor, kBuiltAt, 5, 6);
+    GameObject& character = BuiltCharacter(scene);
     AddDoor(scene, kDisposalDoor, 2);
     GameObject& trapDoor = AddDoor(scene, kTrapDoor, 9).gameObject();
     E1_R5_AcidTube& tube = AddAcidTube(scene);
