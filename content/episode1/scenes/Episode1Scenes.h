@@ -22,3 +22,8 @@ void BuildCredits(platform::Scene& scene);
 void BuildEpisode2Teaser(platform::Scene& scene);
 void BuildIntro(platform::Scene& scene);
 void BuildRoom1(platform::Scene& scene);
+void BuildRoom2(platform::Scene& scene);
+void BuildRoom3(platform::Scene& scene);
+void BuildRoom4(platform::Scene& scene);
+void BuildRoom8(platform::Scene& scene);
+void BuildRoom9(platform::Scene& scene);

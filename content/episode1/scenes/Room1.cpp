@@ -19,15 +19,12 @@
 #include "interaction/UseCrowbarOnDoor.h"
 #include "interaction/UseKeypad.h"
 #include "inventory/Item.h"
-#include "navigation/CameraCrop.h"
-#include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
 #include "navigation/Player.h"
 #include "navigation/PlayerFootsteps.h"
-#include "navigation/cameraZoomController.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
@@ -67,6 +64,8 @@ constexpr Placement kRopeCollider{"RopeCollider", {7.05f, 1.2f}, {0.4f, 1.6f}};
 // The bag holds the character this far to its right, within the pick-up's reach.
 constexpr Vec2 kBagStop{0.4f, 0};
 constexpr Vec2 kFallPosition{6.8f, kFloorY};
+// The camera keeps the cell in view: from the door to the rope, at one height.
+constexpr RoomCameraFrame kCameraFrame{-1, 5, 0.5f, 0.5f, {0, 1.8f}, 4, 2};
 
 std::string NodeName(std::size_t index) {
     return "Node (" + std::to_string(index + 1) + ")";
@@ -193,20 +192,6 @@ GameObject& AddCharacter(Scene& scene, NavPath& path, const std::vector<NavNode*
     return player;
 }
 
-void AddCamera(Scene& scene) {
-    GameObject& camera = AddMainCamera(scene, {6, 0.5f, -10});
-    auto& follow = camera.AddComponent<CameraFollow>();
-    follow.maxSize = 4;
-    follow.followSpeed = 2;
-    follow.xMin = -1;
-    follow.xMax = 5;
-    follow.yMin = 0.5f;
-    follow.yMax = 0.5f;
-    follow.offset = {0, 1.8f};
-    camera.AddComponent<CameraCrop>();
-    camera.AddComponent<cameraZoomController>();
-}
-
 // The board and its close-up, which shows the door code in blood stains.
 void AddBoard(Scene& scene) {
     GameObject& board = AddInteractable(scene, kBoard, false);
@@ -278,7 +263,7 @@ GameObject& AddRopeCutScene(Scene& scene, GameObject& character, GameObject& kni
 } // namespace
 
 void BuildRoom1(Scene& scene) {
-    AddCamera(scene);
+    AddRoomCamera(scene, {6, 0.5f, -10}, kCameraFrame);
     scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
     AddSceneLoader(scene);
     AddHelpFigureMarker(scene, {2, 0.5f, 0}, 1, 5);
