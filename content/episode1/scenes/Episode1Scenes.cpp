@@ -5,4 +5,6 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
     layers.Define(Episode1Layers::Interactable, "Interactable");
     scenes.Register("PersistentScene", BuildPersistentScene);
     scenes.Register("E1_SplashScreen", BuildSplashScreen);
+    scenes.Register("E1_R6", BuildE1_R6);
+    scenes.Register("E1_R7", BuildE1_R7);
 }

@@ -15,3 +15,5 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
 // One builder per scene.
 void BuildPersistentScene(platform::Scene& scene);
 void BuildSplashScreen(platform::Scene& scene);
+void BuildE1_R6(platform::Scene& scene);
+void BuildE1_R7(platform::Scene& scene);

@@ -8,8 +8,16 @@
 
 namespace {
 
-// One row per door of the map, grouped by the room entered.
-constexpr std::array<RoomEntrance, 0> kEntrances{};
+using Direction = GlobalProperties::Direction;
+
+// One row per door of the map, sorted by the room entered, then the room left.
+constexpr std::array kEntrances{
+    // Room 6: from the corridor by the right-hand door, from the office by the left door.
+    RoomEntrance{2, 6, {5, -2, 0}, Direction::Left, "Node (4)", "Node (3)"},
+    RoomEntrance{7, 6, {-5, -2, 0}, Direction::Right, "Node (1)", "Node (2)"},
+    // Room 7: from the storage by the right-hand door.
+    RoomEntrance{6, 7, {5, -2, 0}, Direction::Left, "Node (4)", "Node (3)"},
+};
 
 } // namespace
 

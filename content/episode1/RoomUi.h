@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+class GameObject;
+}
+
+// Shows one skippable line of the player character ("EL"): the English text as it stands, the
+// Persian one shaped right to left.
+void SayLine(std::string_view en, std::string_view fa, float seconds);
+
+// Shows or hides the inventory button and the using slot.
+void SetInventoryControlsShown(bool shown);
+
+// The persistent canvas's settings button ("SettingsButtonContainer"), or null.
+platform::GameObject* SettingsButton();
+
+// The first object of the loaded room with that name, inactive ones included, or null.
+platform::GameObject* FindInRoomIncludingInactive(std::string_view name);

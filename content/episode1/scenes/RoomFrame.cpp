@@ -1,0 +1,139 @@
+#include "content/episode1/scenes/RoomFrame.h"
+
+#include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/MainCamera.h"
+#include "content/episode1/scenes/PlayerAnimatorController.h"
+#include "content/episode1/scenes/PlayerSkeleton.h"
+#include "content/episode1/scenes/RoomEntrances.h"
+#include "content/episode1/scenes/SceneFlowObjects.h"
+#include "core/RoomAgentPosition.h"
+#include "interaction/DoorInteraction.h"
+#include "navigation/NavAgent.h"
+#include "navigation/NavNode.h"
+#include "navigation/NavPath.h"
+#include "navigation/NavPathDetector.h"
+#include "navigation/Player.h"
+#include "platform/animation.h"
+#include "platform/physics2d.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <string>
+
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+// Floor detectors reach from below the floor line up the walls, so a tap on a thing standing
+// against a wall also walks the character there.
+constexpr float kFloorBelow = 1;
+constexpr float kFloorAbove = 1.5f;
+constexpr float kFloorMargin = 0.5f;
+
+std::vector<NavNode*> AddNodes(Scene& scene, GameObject& path, const RoomFrame& frame) {
+    std::vector<NavNode*> nodes;
+    for (std::size_t i = 0; i < frame.nodes.size(); ++i) {
+        GameObject& object = scene.CreateObject("Node (" + std::to_string(i + 1) + ")", &path);
+        object.transform().localPosition = Vec3(frame.nodes[i].at);
+        nodes.push_back(&object.AddComponent<NavNode>());
+    }
+    for (std::size_t i = 0; i < frame.nodes.size(); ++i) {
+        for (int neighbour : frame.nodes[i].neighbours) {
+            nodes[i]->nodes.push_back(nodes.at(static_cast<std::size_t>(neighbour - 1)));
+        }
+    }
+    return nodes;
+}
+
+void AddSegment(Scene& scene, const RoomFrame::Segment& segment, const std::vector<NavNode*>& nodes,
+                const RoomFrame& frame) {
+    const Vec2 a = frame.nodes.at(static_cast<std::size_t>(segment.from - 1)).at;
+    const Vec2 b = frame.nodes.at(static_cast<std::size_t>(segment.to - 1)).at;
+    GameObject& object = scene.CreateObject("Floor (" + std::to_string(segment.from) + "-" +
+                                            std::to_string(segment.to) + ")");
+    object.layer = Episode1Layers::Floor;
+    const float low = std::min(a.y, b.y) - kFloorBelow;
+    const float high = std::max(a.y, b.y) + kFloorAbove;
+    object.transform().localPosition = {(a.x + b.x) / 2, (low + high) / 2, 0};
+    object.AddComponent<platform::BoxCollider2D>().size = {std::abs(a.x - b.x) + 2 * kFloorMargin,
+                                                           high - low};
+    auto& detector = object.AddComponent<NavPathDetector>();
+    detector.nodes = {nodes.at(static_cast<std::size_t>(segment.from - 1)),
+                      nodes.at(static_cast<std::size_t>(segment.to - 1))};
+}
+
+void AddCharacter(Scene& scene, const RoomFrame& frame, NavPath& path,
+                  const std::vector<NavNode*>& nodes) {
+    GameObject& player = scene.CreateObject("Player");
+    player.tag = "NavAgent";
+    player.transform().localPosition = Vec3(frame.characterAt);
+    auto& body = player.AddComponent<platform::BoxCollider2D>();
+    body.size = {0.5f, 0.5f};
+    body.hasBody = true;
+    player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
+    AddPlayerSkeleton(player);
+
+    GameObject& foot = scene.CreateObject("FootDetector", &player);
+    auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
+    footCollider.radius = 0.1f;
+    footCollider.isTrigger = true;
+    footCollider.hasBody = true;
+
+    GameObject& drawing = scene.CreateObject("Body", &player);
+    drawing.AddComponent<platform::SpriteRenderer>().sprite = "Player";
+
+    auto& agent = player.AddComponent<NavAgent>();
+    agent.navPathDetector = &foot;
+    agent.collisionTrigger = &drawing;
+    agent.path = &path;
+    agent.originNode = nodes.at(static_cast<std::size_t>(frame.originNode - 1));
+    agent.destinationNode = nodes.at(static_cast<std::size_t>(frame.destinationNode - 1));
+    player.AddComponent<Player>();
+}
+
+} // namespace
+
+void AddRoomFrame(Scene& scene, const RoomFrame& frame) {
+    AddSceneLoader(scene);
+    AddMainCamera(scene, frame.camera);
+    GameObject& pathObject = scene.CreateObject("Path (1)");
+    auto& path = pathObject.AddComponent<NavPath>();
+    const std::vector<NavNode*> nodes = AddNodes(scene, pathObject, frame);
+    for (const RoomFrame::Segment& segment : frame.segments) {
+        AddSegment(scene, segment, nodes, frame);
+    }
+    AddCharacter(scene, frame, path, nodes);
+    scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
+    AddHelpFigureMarker(scene, frame.helpFigureAt, frame.helpFigureScale, frame.helpFigureOrder);
+}
+
+GameObject& AddRoomCanvas(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("RoomCanvas");
+    canvas.layer = 5;
+    canvas.AddComponent<platform::UICanvas>().sortingOrder = 10;
+    canvas.AddComponent<platform::UIHitTester>();
+    return canvas;
+}
+
+GameObject& AddInteractable(Scene& scene, const char* name, Vec2 at, Vec2 size, bool trigger) {
+    GameObject& object = scene.CreateObject(name);
+    object.tag = "Interactable";
+    object.layer = Episode1Layers::Interactable;
+    object.transform().localPosition = Vec3(at);
+    auto& collider = object.AddComponent<platform::BoxCollider2D>();
+    collider.size = size;
+    collider.isTrigger = trigger;
+    return object;
+}
+
+DoorInteraction& AddDoor(Scene& scene, const char* name, Vec2 at, int toRoom, int fromRoom) {
+    GameObject& object = AddInteractable(scene, name, at, {1, 2.5f}, true);
+    auto& door = object.AddComponent<DoorInteraction>();
+    LeadDoorInto(door, toRoom, fromRoom);
+    door.IsEnabled = true;
+    return door;
+}

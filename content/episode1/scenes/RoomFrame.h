@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/scene.h"
+
+#include <vector>
+
+class DoorInteraction;
+
+// What every room scene has around its own things: the main camera, the floor graph "Path (1)"
+// with nodes "Node (1)", "Node (2)", … and a floor detector over each segment, the player
+// character, a RoomAgentPosition, a SceneLoader and the help figure's marker.
+struct RoomFrame {
+    struct Node {
+        platform::Vec2 at;
+        // Node numbers (from 1) of its neighbours.
+        std::vector<int> neighbours;
+    };
+    // The floor detectors: each covers the segment between two node numbers.
+    struct Segment {
+        int from = 1;
+        int to = 2;
+    };
+    std::vector<Node> nodes;
+    std::vector<Segment> segments;
+    // Where the character stands when the room is built, and its first leg's node numbers.
+    platform::Vec2 characterAt;
+    int originNode = 1;
+    int destinationNode = 2;
+    platform::Vec3 camera{0, 0, -10};
+    platform::Vec3 helpFigureAt;
+    float helpFigureScale = 1;
+    int helpFigureOrder = 0;
+};
+
+// Adds the frame's objects to a room scene.
+void AddRoomFrame(platform::Scene& scene, const RoomFrame& frame);
+
+// The room's own canvas, in front of the shared one, for its close-ups and panels.
+platform::GameObject& AddRoomCanvas(platform::Scene& scene);
+
+// A tappable thing of the room: tagged "Interactable" on its layer, with a box of that size.
+platform::GameObject& AddInteractable(platform::Scene& scene, const char* name, platform::Vec2 at,
+                                      platform::Vec2 size, bool trigger = false);
+
+// A door of this room into another, enabled, its entry values taken from the map.
+DoorInteraction& AddDoor(platform::Scene& scene, const char* name, platform::Vec2 at, int toRoom,
+                         int fromRoom);
