@@ -1,6 +1,6 @@
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
 #include "platform/storage.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -11,11 +11,11 @@
 
 namespace {
 
-// The mid-game reference save, found beside the repository.
+// The mid-game reference save of the test fixtures.
 const std::vector<std::uint8_t>& MidGameStream() {
     static const std::vector<std::uint8_t> bytes = [] {
-        const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "shared" /
-                          "fixtures" / "savegame" / "b_mid_game_room3.sg";
+        const auto path =
+            std::filesystem::path(TARROWDEN_FIXTURES_DIR) / "savegame" / "b_mid_game_room3.sg";
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             std::cerr << "cannot read " << path << "\n";

@@ -1,12 +1,9 @@
 #include "core/GameController.h"
 
-#include "core/CharacterRepository.h"
-#include "core/GameGlobalProperties.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
 #include "core/Persistent.h"
 #include "core/SaveGameIcon.h"
 #include "core/SaveGameRecord.h"
+#include "core/base/GameGlobalProperties.h"
 #include "input/TapEffect.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
@@ -14,8 +11,10 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "platform/engine.h"
-#include "platform/ui.h"
 #include "presentation/GlobalAcidMachineTimer.h"
+#include "presentation/SettingsPreferences.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
 
 #include <algorithm>
 
@@ -24,38 +23,6 @@ using platform::Vec3;
 
 namespace {
 constexpr Vec3 kButtonScale{0.7f, 0.7f, 0.7f};
-
-struct SettingDefault {
-    const char* key;
-    float value;
-};
-constexpr SettingDefault kSettingDefaults[] = {
-    {"settings_SFX", 60.0f}, {"settings_Music", 60.0f}, {"settings_Brightness", 0.5f}};
-
-platform::GameObject* ChildOf(platform::GameObject& parent, std::string_view name) {
-    platform::Transform* child = parent.transform().Find(name);
-    return child != nullptr ? &child->gameObject() : nullptr;
-}
-
-void SetChildActive(platform::GameObject& parent, std::string_view name, bool active) {
-    if (platform::GameObject* child = ChildOf(parent, name)) {
-        child->SetActive(active);
-    }
-}
-
-// Sets the first active text element of the named child, itself or below.
-void SetChildText(platform::GameObject& parent, std::string_view name, const std::string& text) {
-    platform::GameObject* child = ChildOf(parent, name);
-    if (auto* element =
-            child != nullptr ? child->GetComponentInChildren<platform::UIText>() : nullptr) {
-        element->text = text;
-    }
-}
-
-platform::UIImage* ImageOfChild(platform::GameObject& parent, std::string_view name) {
-    platform::GameObject* child = ChildOf(parent, name);
-    return child != nullptr ? child->GetComponent<platform::UIImage>() : nullptr;
-}
 } // namespace
 
 std::shared_ptr<RoomSetting> GameController::FindRoomSetting(std::string_view roomName) const {
@@ -94,22 +61,11 @@ void GameController::OnCreated() {
     }
     platform::App().targetFrameRate = 60;
     platform::App().sleepTimeout = platform::Application::kNeverSleep;
-    platform::PreferenceStore& prefs = platform::Prefs();
-    for (const auto& setting : kSettingDefaults) {
-        if (!prefs.HasKey(setting.key)) {
-            prefs.SetFloat(setting.key, setting.value);
-        }
-    }
+    SettingsPreferences::StoreDefaultsWhereMissing();
 }
 
 void GameController::OnFirstFrame() {
-    if (platform::GameObject* container = platform::Scenes().Find("SubtitleContainer")) {
-        subtitleContainer = container;
-        if (auto* text = container->GetComponentInChildren<platform::UIText>(true)) {
-            text->text.clear();
-        }
-        container->SetActive(false);
-    }
+    subtitles_.FindBox();
     platform::Scenes().LoadScene("E1_SplashScreen");
     GameInitialization();
 }
@@ -134,31 +90,8 @@ void GameController::GameInitialization() {
         usingSlot->Hide();
     }
     GameGlobalProperties::HidePuzzleButton();
-    LoadSettingsIntoSliders();
-}
-
-void GameController::LoadSettingsIntoSliders() {
-    platform::GameObject* settings = CanvasChild("MenuManager/Menus/SettingsSubMenu");
-    if (settings == nullptr) {
-        return;
-    }
-    const platform::PreferenceStore& prefs = platform::Prefs();
-    const struct {
-        const char* slider;
-        const char* key;
-    } bindings[] = {{"FXSlider", "settings_SFX"},
-                    {"FXSlider_FA", "settings_SFX"},
-                    {"MusicSlider", "settings_Music"},
-                    {"MusicSlider_FA", "settings_Music"},
-                    {"BrightnessSlider", "settings_Brightness"},
-                    {"BrightnessSlider_FA", "settings_Brightness"}};
-    for (const auto& binding : bindings) {
-        platform::Transform* found = settings->transform().FindDeep(binding.slider);
-        auto* slider =
-            found != nullptr ? found->gameObject().GetComponent<platform::UISlider>() : nullptr;
-        if (slider != nullptr) {
-            slider->SetValue(prefs.GetFloat(binding.key));
-        }
+    if (platform::GameObject* settings = CanvasChild("MenuManager/Menus/SettingsSubMenu")) {
+        SettingsPreferences::LoadIntoSliders(*settings);
     }
 }
 
@@ -277,117 +210,11 @@ void GameController::ResetGameSettings() {
 }
 
 void GameController::ShowSubTitle(bool canSkip, std::vector<Dialog> subs) {
-    canBeSkipped = canSkip;
-    HideSubTitle();
-    currentSubTitleindex = 0;
-    dialogs = std::move(subs);
-    showSubtitle = true;
-}
-
-bool GameController::IsDialogBoxOpen() const {
-    const platform::GameObject* container = subtitleContainer.get();
-    return container != nullptr && container->activeSelf();
-}
-
-void GameController::HideSubTitle() {
-    if (!canBeSkipped) {
-        return;
-    }
-    StopRoutine(subtitleRoutine_);
-    CloseDialogBox();
-}
-
-void GameController::StopAllSubtitles() {
-    StopRoutine(subtitleRoutine_);
-    currentSubTitleindex = -1;
-    CloseDialogBox();
+    subtitles_.Show(canSkip, std::move(subs));
 }
 
 void GameController::OnEndOfFrame() {
-    if (showSubtitle) {
-        StopRoutine(subtitleRoutine_);
-        // Cleared before the start, so a sequence shown from the end event is kept.
-        showSubtitle = false;
-        subtitleRoutine_ = StartRoutine(ShowSubtitleLine());
-    }
-    if (subtitleSkipped) {
-        StopRoutine(subtitleRoutine_);
-        subtitleSkipped = false;
-        ++currentSubTitleindex;
-        CloseDialogBox();
-        showSubtitle = true;
-    }
-}
-
-// Clears the text of the language in use (the only active one) and hides the box.
-void GameController::CloseDialogBox() {
-    platform::GameObject* container = subtitleContainer.get();
-    if (container == nullptr) {
-        return;
-    }
-    if (auto* text = container->GetComponentInChildren<platform::UIText>()) {
-        text->text.clear();
-    }
-    container->SetActive(false);
-}
-
-platform::Routine GameController::ShowSubtitleLine() {
-    if (currentSubTitleindex < 0) {
-        showSubtitle = false;
-        co_return;
-    }
-    if (static_cast<std::size_t>(currentSubTitleindex) >= dialogs.size()) {
-        showSubtitle = false;
-        AllSubtitlesEnded();
-        co_return;
-    }
-    // A copy: a new sequence may replace the list while this line waits.
-    const Dialog line = dialogs[static_cast<std::size_t>(currentSubTitleindex)];
-    ShowLine(line);
-    co_await platform::WaitSeconds{line.Time};
-    CloseDialogBox();
-    showSubtitle = true;
-    ++currentSubTitleindex;
-}
-
-void GameController::ShowLine(const Dialog& line) {
-    platform::GameObject* container = subtitleContainer.get();
-    if (container == nullptr) {
-        return;
-    }
-    container->SetActive(true);
-    std::string shown;
-    if (Language == "EN") {
-        SetChildActive(*container, "Subtitle", false);
-        SetChildActive(*container, "SpeakerIcon", false);
-        SetChildText(*container, "Subtitle_EN", line.EnText);
-        shown = line.EnText;
-    } else if (Language == "FA") {
-        SetChildActive(*container, "SpeakerIcon_EN", false);
-        SetChildActive(*container, "Subtitle_EN", false);
-        SetChildText(*container, "Subtitle", line.FaText);
-        shown = line.FaText;
-    }
-    ShowPortrait(line);
-    OnSubtitleShown(line, shown);
-}
-
-void GameController::ShowPortrait(const Dialog& line) const {
-    if (line.characterSerial.empty()) {
-        return;
-    }
-    platform::GameObject* container = GlobalProperties::SubtitleContainer();
-    if (container == nullptr || ImageOfChild(*container, "SpeakerIcon") == nullptr) {
-        return;
-    }
-    platform::UIImage* icon =
-        ImageOfChild(*container, Language == "FA" ? "SpeakerIcon" : "SpeakerIcon_EN");
-    if (icon == nullptr) {
-        return;
-    }
-    const CharacterRepository* repository = GlobalProperties::CharacterRepository();
-    icon->sprite =
-        repository != nullptr ? repository->GetCharacterSprite(line.characterSerial) : "";
+    subtitles_.EndOfFrame();
 }
 
 bool GameController::SavingOff() const {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/GlobalProperties.h"
-#include "core/RoomSetting.h"
-#include "core/SaveGame.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "input/ClickDetector.h"
-#include "platform/component.h"
+#include "presentation/SubtitleSequencer.h"
+#include "save/RoomSetting.h"
+#include "save/SaveGame.h"
 
 #include <memory>
 #include <optional>
@@ -16,24 +17,8 @@ class TapEffect;
 
 // The one controller that lives for the whole run, on the persistent object "GameController":
 // the input lock, the language, the room records and the moves between rooms.
-class GameController : public platform::Component {
+class GameController : public GameControllerBase {
 public:
-    using Direction = GlobalProperties::Direction;
-
-    // One subtitle line. FaText is already in display form (shaped right to left).
-    struct Dialog {
-        int Index = 0;
-        std::string FaText;
-        std::string EnText;
-        // Seconds of game time the line stays up.
-        float Time = 0;
-        // Speaker code ("EL", "ELG", "MG"); empty keeps the previous portrait.
-        std::string characterSerial;
-    };
-
-    std::string Language = "EN";
-    bool isInputLocked = false;
-    std::vector<platform::Weak<platform::GameObject>> LockExceptions;
     platform::Weak<platform::GameObject> tapEffectObject;
     std::string folder = "/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame";
     std::string saveFileName = "Tarrowden_E1_SaveGame_AutoSave000";
@@ -45,15 +30,6 @@ public:
     // Raised after the auto-save has been written, with its path.
     platform::Event<const std::string&> GameSaved;
 
-    // Whether HideSubTitle may hide the sequence being shown; set by each ShowSubTitle.
-    static inline bool canBeSkipped = true;
-    std::vector<Dialog> dialogs;
-    // The line to show next; -1 when stopped.
-    int currentSubTitleindex = -1;
-    // Start the line routine at the end of this frame.
-    bool showSubtitle = false;
-    // End the current line at the end of this frame.
-    bool subtitleSkipped = false;
     // Raised when a sequence of subtitles has run out.
     platform::Event<> OnAllSubtitlesEnded;
     // Raised when a line becomes visible, with the text shown in the current language.
@@ -62,20 +38,19 @@ public:
     // The stored record of every room visited.
     std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() { return _roomSettings; }
     const std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() const { return _roomSettings; }
-    // The first stored record with exactly that name, or null.
-    std::shared_ptr<RoomSetting> FindRoomSetting(std::string_view roomName) const;
+    std::shared_ptr<RoomSetting> FindRoomSetting(std::string_view roomName) const override;
     // Stores a record under its name at the end of the list, sharing its state records.
     void SaveRoomSetting(const RoomSetting& setting);
 
     // Requests the room's scene (room 0 is the splash screen) for the end of the frame; nothing
     // while a game over is pending.
     void LoadRoom(int episode, int roomNumber, std::optional<platform::Vec2> position = {},
-                  std::optional<Direction> direction = {});
+                  std::optional<Direction> direction = {}) override;
     // Sets every entry value, then loads the room of episode 1; nothing while a game over is
     // pending.
     void UseDoor(int roomNumber, platform::Vec3 entryPostion, std::string entryOriginNode,
                  std::string entryDestinationNode, Direction entryDirection,
-                 std::string entryPathName);
+                 std::string entryPathName) override;
     // Hides the in-game buttons and the countdown display.
     void StartCutScene();
     // Shows the in-game buttons again.
@@ -87,21 +62,22 @@ public:
 
     // Writes the auto-save (never reporting failure): the complete new file goes beside the
     // old one and is renamed over it, so an interrupted save leaves the old one readable.
-    void SaveGame();
+    void SaveGame() override;
     // Reads the auto-save and restores the game. False when there is no good save; then
     // nothing has changed but the emptied using slot.
     bool LoadGame();
 
-    // Replaces any sequence in progress with subs, from its first line at the end of the frame.
-    void ShowSubTitle(bool canSkip, std::vector<Dialog> subs);
+    void ShowSubTitle(bool canSkip, std::vector<Dialog> subs) override;
     // Whether the subtitle box is shown.
-    bool IsDialogBoxOpen() const;
+    bool IsDialogBoxOpen() const { return subtitles_.IsBoxOpen(); }
     // Ends the current line at the end of this frame; the next starts at the end of the next one.
-    void SkipCurrentSubtitle() { subtitleSkipped = true; }
+    void SkipCurrentSubtitle() { subtitles_.Skip(); }
     // Hides the box and stops the sequence, unless it cannot be skipped.
-    void HideSubTitle();
+    void HideSubTitle() { subtitles_.Hide(); }
     // Hides the box and stops the sequence, skippable or not.
-    void StopAllSubtitles();
+    void StopAllSubtitles() { subtitles_.StopAll(); }
+    // The subtitle sequencer behind the operations above, with its state.
+    const SubtitleSequencer& Subtitles() const { return subtitles_; }
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -117,14 +93,9 @@ protected:
     }
 
 private:
-    platform::Routine ShowSubtitleLine();
-    void ShowLine(const Dialog& line);
-    void ShowPortrait(const Dialog& line) const;
-    void CloseDialogBox();
     void ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData,
                                          platform::Vec2 worldClickPosition);
     void GameInitialization();
-    void LoadSettingsIntoSliders();
     platform::GameObject* CanvasChild(std::string_view name) const;
     bool KeypadShown() const;
     // An empty or blank file name switches saving and loading off.
@@ -132,8 +103,12 @@ private:
     std::string SaveFilePath() const;
 
     std::vector<std::shared_ptr<RoomSetting>> _roomSettings;
-    platform::Weak<platform::GameObject> subtitleContainer;
-    platform::RoutineHandle subtitleRoutine_;
+    SubtitleSequencer subtitles_{
+        *this,
+        [this](const Dialog& line, const std::string& shown) { OnSubtitleShown(line, shown); },
+        [this] {
+            AllSubtitlesEnded();
+        }};
     platform::Subscription beforeScreenClicked_;
     platform::Subscription gameObjectClicked_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/RoomSetting.h"
-#include "core/SharedString.h"
+#include "save/RoomSetting.h"
+#include "save/SharedString.h"
 
 // What every room script offers: its key, its live record, putting the scene into the shape the
 // states describe, and storing the record with the game controller.

@@ -1,7 +1,7 @@
 #include "core/Persistent.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "presentation/ReverseTimer.h"
 

@@ -1,7 +1,7 @@
 #include "core/RoomAgentPosition.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"

@@ -1,8 +1,8 @@
 #include "core/SaveGameRecord.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
 #include "core/Persistent.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SaveGame.h"
+#include "save/SaveGame.h"
 
 class GameController;
 

@@ -1,6 +1,6 @@
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveGameJson.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
+#include "save/SaveGameJson.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "input/ClickDetector.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -155,12 +155,12 @@ bool ClickDetector::ObjectHitTest(Vec2 world) {
 }
 
 bool ClickDetector::InputLocked() {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     return controller != nullptr && controller->isInputLocked;
 }
 
 bool ClickDetector::PassesLockExceptions(const ClickList& clickData) {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     if (controller == nullptr || controller->LockExceptions.empty()) {
         return true;
     }

@@ -1,6 +1,6 @@
 #include "interaction/DoorInteraction.h"
 
-#include "core/GameController.h"
+#include "core/base/GameControllerBase.h"
 #include "navigation/NavAgent.h"
 #include "platform/physics2d.h"
 
@@ -109,7 +109,7 @@ platform::Routine DoorInteraction::DoorSequence() {
     sequenceWaiting_ = false;
     SetInputLocked(false);
     PlaySound(soundName);
-    if (GameController* controller = GlobalProperties::GameController()) {
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
         controller->UseDoor(toRoom, toPosition, OriginNode, DestinationNode, agentDirection,
                             pathName);
     }

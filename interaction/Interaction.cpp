@@ -1,7 +1,7 @@
 #include "interaction/Interaction.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "platform/animation.h"
 #include "presentation/AudioManager.h"
@@ -105,7 +105,7 @@ bool Interaction::AgentInTransition() {
 }
 
 void Interaction::SetInputLocked(bool locked) {
-    if (auto* controller = GlobalProperties::GameController()) {
+    if (auto* controller = GlobalProperties::Controller()) {
         controller->isInputLocked = locked;
     }
 }

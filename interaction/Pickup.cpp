@@ -1,6 +1,6 @@
 #include "interaction/Pickup.h"
 
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemInfoPopUp.h"

@@ -1,7 +1,7 @@
 #include "interaction/Safe.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "interaction/SafeKeypadButton.h"
 #include "interaction/UseItem.h"
@@ -20,7 +20,7 @@ void SetScale(GameObject* object, Vec3 scale) {
 }
 
 bool AcidRoomEntered() {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     const auto global = controller != nullptr ? controller->FindRoomSetting("*") : nullptr;
     const RoomState* state = global ? global->FindState(kAcidRoomEnteredState) : nullptr;
     return state != nullptr && state->IsChanged;
@@ -81,7 +81,7 @@ void Safe::SafeKeypadButton_AccessGranted() {
         return;
     }
     try {
-        if (GameController* controller = GlobalProperties::GameController()) {
+        if (GameControllerBase* controller = GlobalProperties::Controller()) {
             controller->SaveGame();
         }
     } catch (const std::exception&) {

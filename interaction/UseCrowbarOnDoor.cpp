@@ -1,7 +1,7 @@
 #include "interaction/UseCrowbarOnDoor.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/KeypadButton.h"
 #include "platform/text.h"
 
@@ -14,10 +14,9 @@ void UseCrowbarOnDoor::BeforeInteraction() {
 
 void UseCrowbarOnDoor::AfterInteraction() {
     AfterInteractionComplete = true;
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->ShowSubTitle(
-            true, {GameController::Dialog{0, platform::ShapeRtl("نمي تونم با ديلم بازش کنم!"),
-                                          "I can't open it with crowbar!", 3, "EL"}});
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
+        controller->ShowSubTitle(true, {Dialog{0, platform::ShapeRtl("نمي تونم با ديلم بازش کنم!"),
+                                               "I can't open it with crowbar!", 3, "EL"}});
     }
 }
 

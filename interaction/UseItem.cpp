@@ -1,6 +1,6 @@
 #include "interaction/UseItem.h"
 
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"

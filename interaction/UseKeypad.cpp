@@ -1,7 +1,7 @@
 #include "interaction/UseKeypad.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/KeypadButton.h"
 #include "platform/engine.h"
 
@@ -49,7 +49,7 @@ void UseKeypad::BeforeInteraction() {
 void UseKeypad::AfterInteraction() {
     AfterInteractionComplete = true;
     SetPanelScale(1);
-    if (GameController* controller = GlobalProperties::GameController()) {
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
         if (auto global = controller->FindRoomSetting("*")) {
             if (RoomState* seen = global->FindState(kKeypadSeenState)) {
                 seen->IsChanged = true;
@@ -70,7 +70,7 @@ platform::Routine UseKeypad::ShowRoutine() {
     co_await platform::WaitSeconds{kOpenPanelSeconds};
     SetPanelScale(0);
     interactionStarted = false;
-    if (GameController* controller = GlobalProperties::GameController()) {
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
         controller->isInputLocked = false;
     }
 }

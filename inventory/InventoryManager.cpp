@@ -1,7 +1,7 @@
 #include "inventory/InventoryManager.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
@@ -15,7 +15,7 @@ using platform::Vec3;
 
 namespace {
 void SetInputLocked(bool locked) {
-    if (auto* controller = GlobalProperties::GameController()) {
+    if (auto* controller = GlobalProperties::Controller()) {
         controller->isInputLocked = locked;
     }
 }

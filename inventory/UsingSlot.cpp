@@ -1,7 +1,7 @@
 #include "inventory/UsingSlot.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 
 // Taken at creation: the game controller hides the slot on its own first frame, which may
@@ -11,7 +11,7 @@ void UsingSlot::OnCreated() {
 }
 
 void UsingSlot::OnFirstFrame() {
-    gameController = GlobalProperties::GameController();
+    gameController = GlobalProperties::Controller();
 }
 
 void UsingSlot::AddItem(const ItemDefinition& item) {
@@ -28,7 +28,7 @@ void UsingSlot::Clear() {
 }
 
 void UsingSlot::OnPressed() {
-    if (const GameController* controller = gameController.get();
+    if (const GameControllerBase* controller = gameController.get();
         controller != nullptr && controller->isInputLocked) {
         return;
     }

@@ -5,13 +5,13 @@
 #include "platform/event.h"
 #include "platform/geometry.h"
 
-class GameController;
+class GameControllerBase;
 
 // The slot of the item in use, on "UsingSlot" under "Canvas"; the ItemSlot beside it holds
 // the item. A tap empties it while input is unlocked.
 class UsingSlot : public platform::Component {
 public:
-    platform::Weak<GameController> gameController;
+    platform::Weak<GameControllerBase> gameController;
     // The slot's local scale as built, which Show gives back.
     platform::Vec3 scale = platform::Vec3::One();
     // Raised when an item is put into the slot.

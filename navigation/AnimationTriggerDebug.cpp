@@ -1,11 +1,11 @@
 #include "navigation/AnimationTriggerDebug.h"
 
-#include "core/GameController.h"
+#include "core/base/GameControllerBase.h"
 #include "navigation/NavAgent.h"
 #include "platform/animation.h"
 
 void AnimationTriggerDebug::OnFrame() {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     if (controller != nullptr && controller->isInputLocked) {
         return;
     }

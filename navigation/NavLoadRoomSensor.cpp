@@ -1,9 +1,9 @@
 #include "navigation/NavLoadRoomSensor.h"
 
-#include "core/GameController.h"
+#include "core/base/GameControllerBase.h"
 
 void NavLoadRoomSensor::OnTriggerEnter(platform::Collider2D& /*other*/) {
-    GameController* controller = GlobalProperties::GameController();
+    GameControllerBase* controller = GlobalProperties::Controller();
     if (controller == nullptr) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "navigation/NavPathDetector.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPathFinder.h"
@@ -18,7 +18,7 @@ bool Holds(const std::vector<NavNode*>& list, const NavNode* node) {
 }
 
 bool InputLocked() {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     return controller != nullptr && controller->isInputLocked;
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "navigation/Player.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
 #include "navigation/NavAgent.h"
@@ -22,7 +22,7 @@ bool KeepsHand(const std::string& serial) {
 }
 
 void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
         controller->isInputLocked = locked;
     }
 }
@@ -98,12 +98,11 @@ void Player::GameOver() {
     if (auto* agent = gameObject().GetComponent<NavAgent>()) {
         agent->Stop();
     }
-    GameController* controller = GlobalProperties::GameController();
+    GameControllerBase* controller = GlobalProperties::Controller();
     if (controller != nullptr) {
         controller->isInputLocked = true;
-        controller->ShowSubTitle(true,
-                                 {GameController::Dialog{0, platform::ShapeRtl("نه!!!!!"),
-                                                         "Nooooooo!!!", kGameOverSeconds, "EL"}});
+        controller->ShowSubTitle(true, {Dialog{0, platform::ShapeRtl("نه!!!!!"), "Nooooooo!!!",
+                                               kGameOverSeconds, "EL"}});
     }
     gameIsOver = true;
     GlobalProperties::SetGameOverPending(true);

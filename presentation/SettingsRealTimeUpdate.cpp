@@ -1,10 +1,11 @@
 #include "presentation/SettingsRealTimeUpdate.h"
 
-#include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/postfx.h"
 #include "presentation/AudioManager.h"
+#include "presentation/SettingsPreferences.h"
 
 namespace {
 // A slider at 55 leaves the mixer at 0 dB.
@@ -41,10 +42,10 @@ void SettingsRealTimeUpdate::OnFrame() {
 }
 
 void SettingsRealTimeUpdate::ReloadSettings() {
-    const platform::PreferenceStore& prefs = platform::Prefs();
-    new_float_sfx = prefs.GetFloat("settings_SFX");
-    new_float_music = prefs.GetFloat("settings_Music");
-    new_float_brightness = prefs.GetFloat("settings_Brightness");
+    const SettingsPreferences::Values stored = SettingsPreferences::Stored();
+    new_float_sfx = stored.sfx;
+    new_float_music = stored.music;
+    new_float_brightness = stored.brightness;
     SetSlider(sfx_en, new_float_sfx);
     SetSlider(sfx_fa, new_float_sfx);
     SetSlider(music_en, new_float_music);
@@ -63,7 +64,7 @@ void SettingsRealTimeUpdate::UpdateSettings() {
 }
 
 void SettingsRealTimeUpdate::ReadSliders() {
-    const GameController* controller = GlobalProperties::GameController();
+    const GameControllerBase* controller = GlobalProperties::Controller();
     const std::string language = controller != nullptr ? controller->Language : "";
     if (language == "EN") {
         ReadSlider(sfx_en, new_float_sfx);

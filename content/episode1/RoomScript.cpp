@@ -1,7 +1,7 @@
 #include "content/episode1/RoomScript.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 #include "platform/engine.h"

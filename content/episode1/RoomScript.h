@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/IRoomSetting.h"
-#include "core/RoomSetting.h"
-#include "core/SharedString.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "save/RoomSetting.h"
+#include "save/SharedString.h"
 
 #include <cstdint>
 #include <initializer_list>

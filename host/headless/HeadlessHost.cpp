@@ -2,7 +2,7 @@
 
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "host/headless/Numbers.h"
 #include "host/headless/StartupError.h"
 #include "interaction/Interaction.h"

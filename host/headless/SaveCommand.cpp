@@ -1,9 +1,9 @@
 #include "host/headless/SaveCommand.h"
 
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveGameJson.h"
 #include "platform/storage.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
+#include "save/SaveGameJson.h"
 
 #include <string>
 #include <variant>

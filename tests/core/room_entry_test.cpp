@@ -1,4 +1,4 @@
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "presentation/DesolveScreen.h"
 #include "support/NavTestRoom.h"
 

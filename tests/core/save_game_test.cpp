@@ -1,11 +1,11 @@
-#include "core/GlobalProperties.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
 #include "core/SaveGameAction.h"
 #include "core/SaveGameIcon.h"
 #include "core/SaveGameRecord.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "platform/storage.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
 #include "support/NavTestRoom.h"
 
 #include <filesystem>

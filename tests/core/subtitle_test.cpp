@@ -1,8 +1,8 @@
-#include "core/CharacterRepository.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "presentation/CharacterRepository.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +122,37 @@ TEST_F(SubtitleTest, ANonSkippableReplacementLeavesTheOldLineUpUntilTheFrameEnds
     EXPECT_EQ(TextOf("Subtitle_EN"), "New");
 }
 
+// The replacement is asked for in the frames around the one in which the old line's wait ends
+// (that frame's routine step runs after the request).
+TEST_F(SubtitleTest, AOneLineNonSkippableReplacementAsTheOldLineEndsShowsItsLineForItsTime) {
+    constexpr float kOldTime = 1;
+    constexpr float kNewTime = 2;
+    const int framesToOldEnd = static_cast<int>(kOldTime / kFrame + 0.5);
+    for (int offset = -2; offset <= 2; ++offset) {
+        SCOPED_TRACE(offset);
+        controller->StopAllSubtitles();
+        world.Frames(1);
+        shown.clear();
+        controller->ShowSubTitle(true, {Line(0, "MG", kOldTime, "Old")});
+        RunUntilShown(1);
+        world.Frames(framesToOldEnd - 1 + offset);
+        controller->ShowSubTitle(false, {Line(0, "EL", kNewTime, "New")});
+        endedAt.clear();
+        const double requested = Now();
+        world.Frames(1);
+        EXPECT_EQ(shown.back(), "EL: New");
+        world.RunSeconds(kNewTime - 2 * kFrame);
+        EXPECT_TRUE(controller->IsDialogBoxOpen());
+        EXPECT_EQ(TextOf("Subtitle_EN"), "New");
+        EXPECT_TRUE(endedAt.empty());
+        RunUntilEnded();
+        ASSERT_EQ(endedAt.size(), 1u);
+        EXPECT_GE(endedAt.front() - requested, kNewTime + kFrame - 1e-9);
+        EXPECT_LT(endedAt.front() - requested, kNewTime + 3 * kFrame);
+        EXPECT_FALSE(controller->IsDialogBoxOpen());
+    }
+}
+
 TEST_F(SubtitleTest, SkippingTheLastLineRaisesTheEndOneFrameLater) {
     controller->ShowSubTitle(true, {Line(0, "MG", 5, "Deal?")});
     world.RunSeconds(1);
@@ -195,7 +226,7 @@ TEST_F(SubtitleTest, StopAllSubtitlesEndsEvenANonSkippableSequenceWithoutItsEndE
     world.Frames(1);
     controller->StopAllSubtitles();
     EXPECT_FALSE(controller->IsDialogBoxOpen());
-    EXPECT_EQ(controller->currentSubTitleindex, -1);
+    EXPECT_EQ(controller->Subtitles().currentSubTitleindex, -1);
     world.RunSeconds(3);
     EXPECT_TRUE(endedAt.empty());
 }

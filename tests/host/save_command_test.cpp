@@ -1,5 +1,6 @@
 #include "TempDir.h"
 #include "host/headless/CommandLine.h"
+#include "support/SaveFixtures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace {
-
-const std::filesystem::path kFixtures =
-    std::filesystem::path(TARROWDEN_SHARED_DIR) / "fixtures" / "savegame";
 
 struct Outcome {
     int code = -1;
@@ -35,10 +33,8 @@ std::string Contents(const std::filesystem::path& path) {
 
 std::vector<std::filesystem::path> Fixtures() {
     std::vector<std::filesystem::path> saves;
-    for (const auto& entry : std::filesystem::directory_iterator(kFixtures)) {
-        if (entry.path().extension() == ".sg") {
-            saves.push_back(entry.path());
-        }
+    for (const std::string& name : save_fixtures::Names()) {
+        saves.push_back(save_fixtures::Path(name, ".sg"));
     }
     return saves;
 }
@@ -46,7 +42,7 @@ std::vector<std::filesystem::path> Fixtures() {
 } // namespace
 
 TEST(SaveCommand, ShowPrintsEveryFixtureExactlyAsItsSidecar) {
-    ASSERT_FALSE(Fixtures().empty());
+    ASSERT_FALSE(Fixtures().empty()) << "no reference saves in " << save_fixtures::Folder();
     for (const auto& save : Fixtures()) {
         const Outcome shown = Tarrowden({"save", "show", save.string()});
         EXPECT_EQ(shown.code, 0) << save;
@@ -79,7 +75,7 @@ TEST(SaveCommand, RefusesBadInputWithOneLine) {
         {{"save", "write", (dir.path / "broken.json").string(), (dir.path / "out.sg").string()},
          1,
          "not JSON"},
-        {{"save", "write", (kFixtures / "a_fresh_game.json").string(),
+        {{"save", "write", save_fixtures::Path("a_fresh_game", ".json").string(),
           (dir.path / "no" / "such" / "folder.sg").string()},
          1,
          "cannot write"},

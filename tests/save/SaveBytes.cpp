@@ -1,7 +1,7 @@
 #include "SaveBytes.h"
 
-#include "core/NrbfReader.h"
-#include "core/SaveGameJson.h"
+#include "save/NrbfReader.h"
+#include "save/SaveGameJson.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "SaveBytes.h"
-#include "SaveFixtures.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveGameJson.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
+#include "save/SaveGameJson.h"
+#include "support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ class EveryFixture : public testing::TestWithParam<std::string> {};
 } // namespace
 
 TEST(SaveGameFixtures, AreAllPresent) {
-    EXPECT_EQ(save_fixtures::Names().size(), 8u);
+    EXPECT_EQ(save_fixtures::Names().size(), 8u)
+        << "reference saves expected in " << save_fixtures::Folder();
 }
 
 TEST_P(EveryFixture, DecodesToItsSidecarByteForByte) {

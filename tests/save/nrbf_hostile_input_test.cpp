@@ -1,8 +1,8 @@
 #include "SaveBytes.h"
-#include "SaveFixtures.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveGameJson.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
+#include "save/SaveGameJson.h"
+#include "support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 

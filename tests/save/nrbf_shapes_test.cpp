@@ -1,8 +1,8 @@
 #include "SaveBytes.h"
-#include "SaveFixtures.h"
-#include "core/NrbfFormat.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveGameJson.h"
+#include "save/NrbfFormat.h"
+#include "save/NrbfWriter.h"
+#include "save/SaveGameJson.h"
+#include "support/SaveFixtures.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #include "SaveBytes.h"
-#include "SaveFixtures.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveGameJson.h"
+#include "save/NrbfWriter.h"
+#include "save/SaveGameJson.h"
+#include "support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "support/TestWorld.h"
 
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 
 #include <chrono>

@@ -1,5 +1,4 @@
 #include "content/episode1/scenes/Episode1Scenes.h"
-#include "core/CharacterRepository.h"
 #include "core/GameController.h"
 #include "core/Persistent.h"
 #include "core/SaveGameAnimation.h"
@@ -17,6 +16,7 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CharacterRepository.h"
 #include "presentation/DesolveScreen.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"

@@ -1,6 +1,6 @@
-#include "core/SaveGameJson.h"
+#include "save/SaveGameJson.h"
 
-#include "core/Utf8.h"
+#include "save/Utf8.h"
 
 #include <algorithm>
 #include <charconv>

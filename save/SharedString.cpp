@@ -1,4 +1,4 @@
-#include "core/SharedString.h"
+#include "save/SharedString.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "core/Utf8.h"
+#include "save/Utf8.h"
 
 namespace {
 

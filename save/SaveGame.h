@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GlobalProperties.h"
-#include "core/RoomSetting.h"
-#include "core/SharedString.h"
+#include "save/Direction.h"
+#include "save/RoomSetting.h"
+#include "save/SharedString.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +30,7 @@ struct SaveDateTime {
 // The auto-save record, fields in the file's member order. Lists and strings may be null, and
 // list elements too; a list holds only its elements in use.
 struct SaveGame {
-    using Direction = GlobalProperties::Direction;
+    using Direction = ::Direction;
     using RoomSettingList = std::vector<std::shared_ptr<RoomSetting>>;
     using SerialList = std::vector<SharedString>;
 

@@ -1,8 +1,8 @@
-#include "core/NrbfWriter.h"
+#include "save/NrbfWriter.h"
 
-#include "core/FlatIdMap.h"
-#include "core/NrbfFormat.h"
-#include "core/Utf8.h"
+#include "save/FlatIdMap.h"
+#include "save/NrbfFormat.h"
+#include "save/Utf8.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/SaveGame.h"
+#include "save/SaveGame.h"
 
 namespace {
 constexpr int kKindShift = 62;

@@ -1,7 +1,6 @@
 #include "SaveFixtures.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -9,25 +8,34 @@
 namespace save_fixtures {
 namespace {
 
-const std::filesystem::path kFolder =
-    std::filesystem::path(TARROWDEN_SHARED_DIR) / "fixtures" / "savegame";
-
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
+        throw std::runtime_error("reference save fixture missing: cannot read " + path.string());
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
 
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder =
+        std::filesystem::path(TARROWDEN_FIXTURES_DIR) / "savegame";
+    return folder;
+}
+
+std::filesystem::path Path(const std::string& name, const std::string& extension) {
+    return Folder() / (name + extension);
+}
+
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
-            if (entry.path().extension() == ".sg") {
-                found.push_back(entry.path().stem().string());
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(Folder(), error), end;
+             !error && entry != end; entry.increment(error)) {
+            if (entry->path().extension() == ".sg") {
+                found.push_back(entry->path().stem().string());
             }
         }
         std::sort(found.begin(), found.end());
@@ -37,12 +45,12 @@ const std::vector<std::string>& Names() {
 }
 
 std::vector<std::uint8_t> Stream(const std::string& name) {
-    const std::string text = ReadText(kFolder / (name + ".sg"));
+    const std::string text = ReadText(Path(name, ".sg"));
     return {text.begin(), text.end()};
 }
 
 std::string Sidecar(const std::string& name) {
-    return ReadText(kFolder / (name + ".json"));
+    return ReadText(Path(name, ".json"));
 }
 
 } // namespace save_fixtures

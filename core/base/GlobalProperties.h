@@ -2,8 +2,8 @@
 
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "save/Direction.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +12,7 @@ class CharacterRepository;
 class ClickDetector;
 class DesolveScreen;
 class GameController;
+class GameControllerBase;
 class InventoryButton;
 class InventoryManager;
 class ItemInfoPopUp;
@@ -21,14 +22,16 @@ class ReverseTimer;
 class SaveGameIcon;
 
 // The global registry: looks the shared objects up at the moment of each call (never cached)
-// and holds the process-wide room entry values and flags.
+// and holds the process-wide room entry values and flags. Each look-up is defined in the
+// library of the type it returns, so a layer only links what it may see.
 class GlobalProperties {
 public:
-    // The way a character faces; stored as a 32-bit integer.
-    enum class Direction : std::int32_t { Left = 0, Right = 1, Both = 2 };
+    using Direction = ::Direction;
 
-    // The GameController of the object "GameController", or null.
+    // The GameController of the object "GameController", or null (for core/ and above).
     static ::GameController* GameController();
+    // The same controller as the subsystems see it, or null.
+    static GameControllerBase* Controller();
     // The ClickDetector of the object "GameController", or null.
     static ::ClickDetector* ClickDetector();
     // The NavAgent of the object tagged "NavAgent", or null.

@@ -1,4 +1,4 @@
-#include "core/RoomSetting.h"
+#include "save/RoomSetting.h"
 
 RoomState::ValueList& RoomState::Values() {
     if (!_values) {

@@ -1,8 +1,8 @@
-#include "core/NrbfReader.h"
+#include "save/NrbfReader.h"
 
-#include "core/FlatIdMap.h"
-#include "core/NrbfFormat.h"
-#include "core/Utf8.h"
+#include "save/FlatIdMap.h"
+#include "save/NrbfFormat.h"
+#include "save/Utf8.h"
 
 #include <array>
 #include <bit>

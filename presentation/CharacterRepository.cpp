@@ -1,4 +1,4 @@
-#include "core/CharacterRepository.h"
+#include "presentation/CharacterRepository.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SharedString.h"
+#include "save/SharedString.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/base/Dialog.h"
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "save/Direction.h"
+#include "save/RoomSetting.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the subsystems may ask of the game controller, which lives above them in core/: the
+// input lock, the language, the room records, the moves between rooms, the auto-save and the
+// subtitles. GameController implements it.
+class GameControllerBase : public platform::Component {
+public:
+    using Direction = ::Direction;
+    using Dialog = ::Dialog;
+
+    std::string Language = "EN";
+    bool isInputLocked = false;
+    std::vector<platform::Weak<platform::GameObject>> LockExceptions;
+
+    // The first stored record with exactly that name, or null.
+    virtual std::shared_ptr<RoomSetting> FindRoomSetting(std::string_view roomName) const = 0;
+    // Requests the room's scene (room 0 is the splash screen) for the end of the frame.
+    virtual void LoadRoom(int episode, int roomNumber, std::optional<platform::Vec2> position = {},
+                          std::optional<Direction> direction = {}) = 0;
+    // Sets every entry value, then loads the room of episode 1.
+    virtual void UseDoor(int roomNumber, platform::Vec3 entryPostion, std::string entryOriginNode,
+                         std::string entryDestinationNode, Direction entryDirection,
+                         std::string entryPathName) = 0;
+    // Writes the auto-save.
+    virtual void SaveGame() = 0;
+    // Replaces any sequence in progress with subs, from its first line at the end of the frame.
+    virtual void ShowSubTitle(bool canSkip, std::vector<Dialog> subs) = 0;
+};

@@ -1,0 +1,8 @@
+// The registry's look-ups of the navigation types.
+#include "core/base/ComponentLookup.h"
+#include "core/base/GlobalProperties.h"
+#include "navigation/NavAgent.h"
+
+NavAgent* GlobalProperties::Agent() {
+    return component_lookup::ComponentOf<NavAgent>(platform::Scenes().FindWithTag("NavAgent"));
+}
