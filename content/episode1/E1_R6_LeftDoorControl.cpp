@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R6_LeftDoorControl.h"
 
 #include "content/episode1/RoomUi.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
-#include "core/GameGlobalProperties.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "platform/engine.h"
 #include "platform/text.h"

@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R7_RoomSetting.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "interaction/Pickup.h"
 #include "interaction/Safe.h"

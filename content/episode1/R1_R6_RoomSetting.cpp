@@ -3,7 +3,7 @@
 #include "content/episode1/E1_R6_LeftDoorControl.h"
 #include "content/episode1/E1_R6_UseCrowbarOnDoor.h"
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"

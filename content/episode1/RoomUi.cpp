@@ -1,7 +1,7 @@
 #include "content/episode1/RoomUi.h"
 
 #include "core/GameController.h"
-#include "core/GlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
 #include "platform/engine.h"

@@ -53,12 +53,4 @@ public:
     UseItem& crate() const;
     DoorInteraction& door() const;
     bool locked() const { return controller().isInputLocked; }
-    // Runs frames until the condition holds, at most for the given seconds; whether it held.
-    template <class F> bool RunUntil(F&& condition, double maxSeconds = 10) {
-        const double end = engine->time().time() + maxSeconds;
-        while (!condition() && engine->time().time() < end) {
-            Frames(1);
-        }
-        return condition();
-    }
 };

@@ -29,10 +29,10 @@ using platform::Vec3;
 namespace {
 
 // Floor detectors reach from below the floor line up the walls, so a tap on a thing standing
-// against a wall also walks the character there.
+// against a wall also walks the character there. They end at their nodes: the walk is planned
+// between a segment's nodes, so a room's end nodes lie beyond its doors.
 constexpr float kFloorBelow = 1;
 constexpr float kFloorAbove = 1.5f;
-constexpr float kFloorMargin = 0.5f;
 
 std::vector<NavNode*> AddNodes(Scene& scene, GameObject& path, const RoomFrame& frame) {
     std::vector<NavNode*> nodes;
@@ -59,8 +59,7 @@ void AddSegment(Scene& scene, const RoomFrame::Segment& segment, const std::vect
     const float low = std::min(a.y, b.y) - kFloorBelow;
     const float high = std::max(a.y, b.y) + kFloorAbove;
     object.transform().localPosition = {(a.x + b.x) / 2, (low + high) / 2, 0};
-    object.AddComponent<platform::BoxCollider2D>().size = {std::abs(a.x - b.x) + 2 * kFloorMargin,
-                                                           high - low};
+    object.AddComponent<platform::BoxCollider2D>().size = {std::abs(a.x - b.x), high - low};
     auto& detector = object.AddComponent<NavPathDetector>();
     detector.nodes = {nodes.at(static_cast<std::size_t>(segment.from - 1)),
                       nodes.at(static_cast<std::size_t>(segment.to - 1))};
