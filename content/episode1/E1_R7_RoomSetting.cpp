@@ -1,8 +1,8 @@
 #include "content/episode1/E1_R7_RoomSetting.h"
 
+#include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
-#include "interaction/Interaction.h"
 #include "interaction/Pickup.h"
 #include "interaction/Safe.h"
 #include "interaction/UseItem.h"
@@ -47,12 +47,9 @@ void E1_R7_RoomSetting::Apply() {
     if (UseItem* use = laptopUseItem.get()) {
         use->IsEnabled = powered;
     }
-    SetShown(lights.get(), powered);
+    SwitchLights(lights.get(), powered, 7);
     if (laptopAnimator != nullptr) {
         laptopAnimator->SetBool("TurnOn", powered);
-    }
-    if (powered) {
-        Interaction::Reported.Raise("lights", "on in room 7");
     }
     RoomScript::Apply();
 }

@@ -2,6 +2,7 @@
 
 #include "content/episode1/E1_R6_LeftDoorControl.h"
 #include "content/episode1/E1_R6_UseCrowbarOnDoor.h"
+#include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
@@ -34,7 +35,7 @@ void R1_R6_RoomSetting::Subscribe() {
 
 void R1_R6_RoomSetting::Apply() {
     const RoomState* generator = GlobalState(kGeneratorRunning);
-    SetShown(lights.get(), generator != nullptr && generator->IsChanged);
+    SwitchLights(lights.get(), generator != nullptr && generator->IsChanged, 6);
     RoomScript::Apply();
 }
 

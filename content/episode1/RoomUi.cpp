@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
 #include "platform/engine.h"
@@ -22,6 +23,16 @@ void SetInventoryControlsShown(bool shown) {
     }
     if (ItemSlot* slot = GlobalProperties::UsingSlot()) {
         shown ? slot->Show() : slot->Hide();
+    }
+}
+
+void SwitchLights(platform::GameObject* lights, bool on, int room) {
+    if (lights == nullptr) {
+        return;
+    }
+    lights->transform().localScale = on ? platform::Vec3::One() : platform::Vec3::Zero();
+    if (on) {
+        Interaction::Reported.Raise("lights", "on in room " + std::to_string(room));
     }
 }
 

@@ -72,28 +72,24 @@ std::string Name(const Entry& entry) {
 
 } // namespace
 
-TEST(Rooms6And7, ReEnteredWithEachStateTheRoomsShowWhatThePlayerLeft) {
-    for (const Entry& entry : kEntries) {
-        SCOPED_TRACE(Name(entry));
-        EpisodeWorld world;
-        StoreEntry(world, entry);
-        world.EnterFrom(entry.room, entry.room == 6 ? 7 : 6);
-        ExpectAsLeft(world, entry);
-    }
-}
-
-TEST(Rooms6And7, AContinuedSaveShowsTheRoomsAsThePlayerLeftThem) {
-    for (const Entry& entry : kEntries) {
-        SCOPED_TRACE(Name(entry));
-        EpisodeWorld world;
-        StoreEntry(world, entry);
-        world.EnterFrom(entry.room, entry.room == 6 ? 7 : 6);
-        world.controller().SaveGame();
-        world.controller().ResetGameSettings();
-        world.EnterRoom("TestRoom");
-        ASSERT_TRUE(world.controller().LoadGame());
-        world.RunSeconds(1);
-        ExpectAsLeft(world, entry);
+// The continued game restarts from the save file written in the room, after a new game has
+// forgotten every record.
+TEST(Rooms6And7, ReEnteredWithEachStateAlsoFromAContinuedSaveTheRoomsShowWhatThePlayerLeft) {
+    for (const bool continued : {false, true}) {
+        for (const Entry& entry : kEntries) {
+            SCOPED_TRACE(Name(entry) + (continued ? ", continued" : ""));
+            EpisodeWorld world;
+            StoreEntry(world, entry);
+            world.EnterFrom(entry.room, entry.room == 6 ? 7 : 6);
+            if (continued) {
+                world.controller().SaveGame();
+                world.controller().ResetGameSettings();
+                world.EnterRoom("TestRoom");
+                ASSERT_TRUE(world.controller().LoadGame());
+                world.RunSeconds(1);
+            }
+            ExpectAsLeft(world, entry);
+        }
     }
 }
 

@@ -25,32 +25,23 @@ using platform::Vec3;
 // hose on the floor and the blueprint on the back wall.
 namespace {
 
-const RoomFrame kFrame{
-    {{{-6.8f, -2}, {2}}, {{-2, -2}, {1, 3}}, {{2, -2}, {2, 4}}, {{6.8f, -2}, {3}}},
-    {{1, 2}, {2, 3}, {3, 4}},
-    {5, -2},
-    4,
-    3,
-    {0, 0, -10},
-    {-4, -0.5f, 0},
-    1,
-    5,
-};
+RoomFrame Frame() {
+    RoomFrame frame = RoomFrame::Chain({-6.8f, -2, 2, 6.8f}, -2);
+    frame.helpFigureAt = {-4, -0.5f, 0};
+    frame.helpFigureOrder = 5;
+    return frame;
+}
 
 // The blueprint's numbers, left to right along its walls.
 constexpr const char* kBluePrintNumbers[] = {"7", "3", "1", "6"};
 
-// A use of the object, walked to at the marker, played as the character's "UseItem" action.
+// A use that also takes a held item it does not need, and leaves it held.
 template <class Use> Use& AddUse(GameObject& object, GameObject& marker, const char* itemSerial) {
-    auto& use = object.AddComponent<Use>();
+    auto& use = AddUseWalkedTo<Use>(object, marker);
     use.itemSerial = itemSerial;
     use.canUseWithItem = true;
     use.removeFromUsingSlot = false;
     use.ApprocheSide = UseItem::Side::Right;
-    use.distance = 0.3f;
-    use.positionMarker = &marker;
-    use.animationName = "UseItem";
-    use.animationTag = "Action";
     return use;
 }
 
@@ -58,8 +49,7 @@ GameObject& AddLeftDoor(Scene& scene) {
     DoorInteraction& door = AddDoor(scene, "LeftDoor", {-6.2f, -1.5f}, 7, 6);
     door.IsEnabled = false;
     GameObject& object = door.gameObject();
-    GameObject& marker = scene.CreateObject("LeftDoorMarker");
-    marker.transform().localPosition = {-5.5f, -2, 0};
+    GameObject& marker = AddMarker(scene, "LeftDoorMarker", {-5.5f, -2});
     AddUse<E1_R6_LeftDoorControl>(object, marker, "");
     auto& crowbar = AddUse<E1_R6_UseCrowbarOnDoor>(object, marker, "E1R1Crowbar");
     crowbar.canUseWithItem = false;
@@ -111,8 +101,7 @@ GameObject& AddBluePrintCloseUp(Scene& scene, GameObject& canvas) {
 
 void AddBluePrint(Scene& scene, GameObject& canvas) {
     GameObject& wall = AddInteractable(scene, "BluePrint", {3, -0.8f}, {1.6f, 1});
-    GameObject& marker = scene.CreateObject("BluePrintMarker");
-    marker.transform().localPosition = {3, -2, 0};
+    GameObject& marker = AddMarker(scene, "BluePrintMarker", {3, -2});
     auto& use = AddUse<UseItem>(wall, marker, "");
     use.IsEnabled = true;
     use.ApprocheSide = UseItem::Side::Both;
@@ -125,7 +114,7 @@ void AddBluePrint(Scene& scene, GameObject& canvas) {
 } // namespace
 
 void BuildE1_R6(Scene& scene) {
-    AddRoomFrame(scene, kFrame);
+    AddRoomFrame(scene, Frame());
     AddDoor(scene, "Door", {6.2f, -1.5f}, 2, 6);
     GameObject& leftDoor = AddLeftDoor(scene);
     GameObject& hose = AddHose(scene);

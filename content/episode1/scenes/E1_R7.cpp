@@ -27,17 +27,12 @@ using platform::Vec3;
 // safe with the keycard and the watch, and the black-light trace on the safe's door.
 namespace {
 
-const RoomFrame kFrame{
-    {{{-6.8f, -2}, {2}}, {{-2, -2}, {1, 3}}, {{2, -2}, {2, 4}}, {{6.8f, -2}, {3}}},
-    {{1, 2}, {2, 3}, {3, 4}},
-    {5, -2},
-    4,
-    3,
-    {0, 0, -10},
-    {-5, -0.5f, 0},
-    1,
-    5,
-};
+RoomFrame Frame() {
+    RoomFrame frame = RoomFrame::Chain({-6.8f, -2, 2, 6.8f}, -2);
+    frame.helpFigureAt = {-5, -0.5f, 0};
+    frame.helpFigureOrder = 5;
+    return frame;
+}
 
 // Under black light the safe's door shows the smudges of the four keys of its code, in the
 // order of the keypad.
@@ -91,14 +86,10 @@ std::shared_ptr<platform::AnimatorController> LaptopController() {
     return controller;
 }
 
-UseItem& AddMarkedUse(Scene& scene, GameObject& object, float markerX) {
-    GameObject& marker = scene.CreateObject(object.name + "Marker");
-    marker.transform().localPosition = {markerX, -2, 0};
-    auto& use = object.AddComponent<UseItem>();
-    use.distance = 0.3f;
-    use.positionMarker = &marker;
-    use.animationName = "UseItem";
-    use.animationTag = "Action";
+// A use that also takes a held item it does not need, and leaves it held.
+UseItem& AddUse(Scene& scene, GameObject& object, float markerX) {
+    auto& use =
+        AddUseWalkedTo<UseItem>(object, AddMarker(scene, object.name + "Marker", {markerX, -2}));
     use.removeFromUsingSlot = false;
     use.canUseWithItem = true;
     return use;
@@ -107,7 +98,7 @@ UseItem& AddMarkedUse(Scene& scene, GameObject& object, float markerX) {
 GameObject& AddLaptop(Scene& scene) {
     GameObject& laptop = AddInteractable(scene, "Laptop", {-3, -0.9f}, {1.2f, 0.8f});
     laptop.AddComponent<platform::Animator>().SetController(LaptopController());
-    auto& use = AddMarkedUse(scene, laptop, -3);
+    auto& use = AddUse(scene, laptop, -3);
     use.itemSerial = "E1R8Adapter";
     use.canUseWithItem = false;
     use.removeFromUsingSlot = true;
@@ -146,7 +137,7 @@ UseItem& AddSafe(Scene& scene, GameObject& keyCard, GameObject& watch) {
     open.transform().localPosition = {2.5f, -1, 0};
     open.AddComponent<platform::SpriteRenderer>().sprite = "SafeOpen";
     GameObject& object = AddInteractable(scene, "Safe", {2.5f, -1}, {1.2f, 1.2f});
-    auto& use = AddMarkedUse(scene, object, 2.5f);
+    auto& use = AddUse(scene, object, 2.5f);
     auto& safe = object.AddComponent<Safe>();
     safe.safeOpen = &open;
     safe.keyCard = &keyCard;
@@ -187,7 +178,7 @@ void AddEmailScreen(Scene& scene, GameObject& canvas) {
 } // namespace
 
 void BuildE1_R7(Scene& scene) {
-    AddRoomFrame(scene, kFrame);
+    AddRoomFrame(scene, Frame());
     AddDoor(scene, "Door", {6.2f, -1.5f}, 6, 7);
     GameObject& laptop = AddLaptop(scene);
     GameObject& keyCard = AddSafeItem(scene, "KeyCard", "E1R7KeyCard", {2.3f, -1.1f});

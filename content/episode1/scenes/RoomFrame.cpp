@@ -96,6 +96,25 @@ void AddCharacter(Scene& scene, const RoomFrame& frame, NavPath& path,
 
 } // namespace
 
+RoomFrame RoomFrame::Chain(std::initializer_list<float> xs, float y) {
+    RoomFrame frame;
+    const int count = static_cast<int>(xs.size());
+    for (float x : xs) {
+        const int number = static_cast<int>(frame.nodes.size()) + 1;
+        RoomFrame::Node node{{x, y}, {}};
+        if (number > 1) {
+            node.neighbours.push_back(number - 1);
+            frame.segments.push_back({number - 1, number});
+        }
+        if (number < count) {
+            node.neighbours.push_back(number + 1);
+        }
+        frame.nodes.push_back(std::move(node));
+    }
+    frame.characterAt = frame.nodes.front().at;
+    return frame;
+}
+
 void AddRoomFrame(Scene& scene, const RoomFrame& frame) {
     AddSceneLoader(scene);
     AddMainCamera(scene, frame.camera);
@@ -127,6 +146,12 @@ GameObject& AddInteractable(Scene& scene, const char* name, Vec2 at, Vec2 size, 
     collider.size = size;
     collider.isTrigger = trigger;
     return object;
+}
+
+GameObject& AddMarker(Scene& scene, const std::string& name, Vec2 at) {
+    GameObject& marker = scene.CreateObject(name);
+    marker.transform().localPosition = Vec3(at);
+    return marker;
 }
 
 DoorInteraction& AddDoor(Scene& scene, const char* name, Vec2 at, int toRoom, int fromRoom) {

@@ -3,6 +3,8 @@
 #include "platform/geometry.h"
 #include "platform/scene.h"
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 class DoorInteraction;
@@ -31,6 +33,10 @@ struct RoomFrame {
     platform::Vec3 helpFigureAt;
     float helpFigureScale = 1;
     int helpFigureOrder = 0;
+
+    // A floor of nodes at those x along one line at height y, each joined to the next by a
+    // segment; the character stands on the first node.
+    static RoomFrame Chain(std::initializer_list<float> xs, float y);
 };
 
 // Adds the frame's objects to a room scene.
@@ -42,6 +48,21 @@ platform::GameObject& AddRoomCanvas(platform::Scene& scene);
 // A tappable thing of the room: tagged "Interactable" on its layer, with a box of that size.
 platform::GameObject& AddInteractable(platform::Scene& scene, const char* name, platform::Vec2 at,
                                       platform::Vec2 size, bool trigger = false);
+
+// A point on the floor that a use walks the character to.
+platform::GameObject& AddMarker(platform::Scene& scene, const std::string& name, platform::Vec2 at);
+
+// Adds a use of that kind to the object, walked to at the marker and played as the character's
+// "UseItem" action.
+template <class Use>
+Use& AddUseWalkedTo(platform::GameObject& object, platform::GameObject& marker) {
+    auto& use = object.AddComponent<Use>();
+    use.distance = 0.3f;
+    use.positionMarker = &marker;
+    use.animationName = "UseItem";
+    use.animationTag = "Action";
+    return use;
+}
 
 // A door of this room into another, enabled, its entry values taken from the map.
 DoorInteraction& AddDoor(platform::Scene& scene, const char* name, platform::Vec2 at, int toRoom,
