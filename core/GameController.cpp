@@ -10,6 +10,8 @@
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
+#include "navigation/NavAgent.h"
+#include "navigation/Player.h"
 #include "platform/engine.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/SettingsPreferences.h"
@@ -50,11 +52,11 @@ void GameController::SaveRoomSetting(const RoomSetting& setting) {
 void GameController::OnCreated() {
     if (auto* detector = gameObject().GetComponent<ClickDetector>()) {
         clickDetector = detector;
-        beforeScreenClicked_ = detector->BeforeScreenClicked.Subscribe([](Vec2) {});
-        gameObjectClicked_ = detector->GameObjectClicked.Subscribe(
-            [this](const ClickDetector::ClickList& clickData, Vec2 world) {
-                ClickDetector_GameObjectClicked(clickData, world);
-            });
+        Listen(detector->BeforeScreenClicked, [](Vec2) {});
+        Listen(detector->GameObjectClicked,
+               [this](const ClickDetector::ClickList& clickData, Vec2 world) {
+                   ClickDetector_GameObjectClicked(clickData, world);
+               });
     }
     if (auto* effectObject = tapEffectObject.get()) {
         tapEffectScript = effectObject->GetComponent<TapEffect>();
@@ -68,11 +70,6 @@ void GameController::OnFirstFrame() {
     subtitles_.FindBox();
     platform::Scenes().LoadScene("E1_SplashScreen");
     GameInitialization();
-}
-
-void GameController::OnDestroyed() {
-    beforeScreenClicked_.Disconnect();
-    gameObjectClicked_.Disconnect();
 }
 
 void GameController::GameInitialization() {
@@ -209,6 +206,22 @@ void GameController::ResetGameSettings() {
     SafeKeypadButton::ResetKeyPad();
 }
 
+void GameController::RemoveAllItems() {
+    if (ItemSlot* usingSlot = GlobalProperties::UsingSlot()) {
+        usingSlot->RemoveItem();
+    }
+    if (InventoryManager* inventory = GlobalProperties::Inventory()) {
+        inventory->RemoveAllItem();
+    }
+}
+
+void GameController::PlayerGameOver() {
+    const NavAgent* agent = GlobalProperties::Agent();
+    if (auto* player = agent != nullptr ? agent->gameObject().GetComponent<Player>() : nullptr) {
+        player->GameOver();
+    }
+}
+
 void GameController::ShowSubTitle(bool canSkip, std::vector<Dialog> subs) {
     subtitles_.Show(canSkip, std::move(subs));
 }
@@ -237,8 +250,10 @@ void GameController::SaveGame() {
         platform::Storage& files = platform::Files();
         files.CreateDirectory(folder);
         files.WriteAtomically(SaveFilePath(), bytes);
-    } catch (const std::exception&) {
-        return; // the game goes on without a save; nothing reports it
+    } catch (const std::exception& error) {
+        // The game goes on without a save.
+        platform::Logger().Write(std::string("game not saved: ") + error.what());
+        return;
     }
     OnGameSaved(SaveFilePath());
 }
@@ -253,14 +268,22 @@ bool GameController::LoadGame() {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = platform::Files().ReadAll(SaveFilePath());
-    } catch (const std::exception&) {
-        return false;
+    } catch (const std::exception& error) {
+        return LoadFailed(error.what());
     }
     const auto read = ReadSaveGame(bytes);
-    const auto* record = std::get_if<::SaveGame>(&read);
-    if (record == nullptr || !RestoreProblem(*record).empty()) {
-        return false;
+    if (const auto* why = std::get_if<std::string>(&read)) {
+        return LoadFailed(*why);
     }
-    RestoreSaveGame(*this, *record);
+    const auto& record = std::get<::SaveGame>(read);
+    if (const std::string problem = RestoreProblem(record); !problem.empty()) {
+        return LoadFailed(problem);
+    }
+    RestoreSaveGame(*this, record);
     return true;
+}
+
+bool GameController::LoadFailed(const std::string& why) {
+    platform::Logger().Write("game not loaded: " + why);
+    return false;
 }

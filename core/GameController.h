@@ -24,16 +24,15 @@ public:
     std::string saveFileName = "Tarrowden_E1_SaveGame_AutoSave000";
     platform::Weak<TapEffect> tapEffectScript;
     platform::Weak<ClickDetector> clickDetector;
-    bool isGameFinished = false;
     // The record last read from the save file.
     std::shared_ptr<const ::SaveGame> SaveGameObject;
     // Raised after the auto-save has been written, with its path.
-    platform::Event<const std::string&> GameSaved;
+    platform::Event<GameController, const std::string&> GameSaved;
 
     // Raised when a sequence of subtitles has run out.
-    platform::Event<> OnAllSubtitlesEnded;
+    platform::Event<GameController> OnAllSubtitlesEnded;
     // Raised when a line becomes visible, with the text shown in the current language.
-    platform::Event<const Dialog&, const std::string&> SubtitleShown;
+    platform::Event<GameController, const Dialog&, const std::string&> SubtitleShown;
 
     // The stored record of every room visited.
     std::vector<std::shared_ptr<RoomSetting>>& RoomSettings() { return _roomSettings; }
@@ -58,14 +57,18 @@ public:
     // Restores the in-game buttons, and whether items may be picked up, in later rooms.
     void SetGlobalUI();
     // Forgets every room's state for a new game.
-    void ResetGameSettings();
+    void ResetGameSettings() override;
 
-    // Writes the auto-save (never reporting failure): the complete new file goes beside the
-    // old one and is renamed over it, so an interrupted save leaves the old one readable.
+    // Writes the auto-save, throwing nothing (a failure is logged in one line): the complete new
+    // file goes beside the old one and is renamed over it, so an interrupted save leaves the old
+    // one readable.
     void SaveGame() override;
-    // Reads the auto-save and restores the game. False when there is no good save; then
-    // nothing has changed but the emptied using slot.
-    bool LoadGame();
+    // Reads the auto-save and restores the game. False, with one line logged, when there is no
+    // good save; then nothing has changed but the emptied using slot.
+    bool LoadGame() override;
+    std::string SaveFilePath() const override;
+    void RemoveAllItems() override;
+    void PlayerGameOver() override;
 
     void ShowSubTitle(bool canSkip, std::vector<Dialog> subs) override;
     // Whether the subtitle box is shown.
@@ -73,7 +76,7 @@ public:
     // Ends the current line at the end of this frame; the next starts at the end of the next one.
     void SkipCurrentSubtitle() { subtitles_.Skip(); }
     // Hides the box and stops the sequence, unless it cannot be skipped.
-    void HideSubTitle() { subtitles_.Hide(); }
+    void HideSubTitle() override { subtitles_.Hide(); }
     // Hides the box and stops the sequence, skippable or not.
     void StopAllSubtitles() { subtitles_.StopAll(); }
     // The subtitle sequencer behind the operations above, with its state.
@@ -82,7 +85,6 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnEndOfFrame() override;
-    void OnDestroyed() override;
 
 protected:
     virtual void OnGameSaved(const std::string& path) { GameSaved.Raise(path); }
@@ -100,7 +102,8 @@ private:
     bool KeypadShown() const;
     // An empty or blank file name switches saving and loading off.
     bool SavingOff() const;
-    std::string SaveFilePath() const;
+    // Logs why loading failed; false.
+    static bool LoadFailed(const std::string& why);
 
     std::vector<std::shared_ptr<RoomSetting>> _roomSettings;
     SubtitleSequencer subtitles_{
@@ -109,6 +112,4 @@ private:
         [this] {
             AllSubtitlesEnded();
         }};
-    platform::Subscription beforeScreenClicked_;
-    platform::Subscription gameObjectClicked_;
 };

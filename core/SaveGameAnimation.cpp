@@ -9,19 +9,14 @@ void SaveGameAnimation::OnFirstFrame() {
     if (icon == nullptr) {
         return;
     }
-    showIcon_ = icon->ShowIcon.Subscribe([animator] {
+    Listen(icon->ShowIcon, [animator] {
         if (auto* a = animator.get()) {
             a->SetTrigger("Saving");
         }
     });
-    hideIcon_ = icon->HideIcon.Subscribe([animator] {
+    Listen(icon->HideIcon, [animator] {
         if (auto* a = animator.get()) {
             a->ResetTrigger("Saving");
         }
     });
-}
-
-void SaveGameAnimation::OnDestroyed() {
-    showIcon_.Disconnect();
-    hideIcon_.Disconnect();
 }

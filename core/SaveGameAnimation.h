@@ -6,9 +6,4 @@
 class SaveGameAnimation : public platform::Component {
 public:
     void OnFirstFrame() override;
-    void OnDestroyed() override;
-
-private:
-    platform::Subscription showIcon_;
-    platform::Subscription hideIcon_;
 };

@@ -11,8 +11,8 @@ public:
     float savingTime = 2.0f;
     // The icon's visible scale; scene data.
     platform::Vec3 scale = platform::Vec3::One();
-    platform::Event<> ShowIcon;
-    platform::Event<> HideIcon;
+    platform::Event<SaveGameIcon> ShowIcon;
+    platform::Event<SaveGameIcon> HideIcon;
 
     // Shows the icon for savingTime seconds of game time.
     void Show();

@@ -35,20 +35,20 @@ public:
     float endTime = 0;
 
     // Both carry the press's screen position, whatever the argument's name says.
-    platform::Event<platform::Vec2> DoubleClick;
-    platform::Event<platform::Vec2> DoubleClickMissed;
-    platform::Event<platform::Vec3> BeforeScreenClickedWithoutLockPermission;
-    platform::Event<platform::Vec2> BeforeScreenClicked;
-    platform::Event<platform::Vec2> ScreenClicked;
-    platform::Event<const ClickList&, platform::Vec2> GameObjectClicked;
-    platform::Event<const ClickList&> UIElementClicked;
-    platform::Event<> SwipeLeft;
-    platform::Event<> SwipeRight;
-    platform::Event<> SwipeLeftWithoutLockPermission;
-    platform::Event<> SwipeRightWithoutLockPermission;
-    platform::Event<> SwipeEnd;
-    platform::Event<platform::Vec2> ClickEnd;
-    platform::Event<platform::Vec2> ClickEndWithoutLockPermission;
+    platform::Event<ClickDetector, platform::Vec2> DoubleClick;
+    platform::Event<ClickDetector, platform::Vec2> DoubleClickMissed;
+    platform::Event<ClickDetector, platform::Vec3> BeforeScreenClickedWithoutLockPermission;
+    platform::Event<ClickDetector, platform::Vec2> BeforeScreenClicked;
+    platform::Event<ClickDetector, platform::Vec2> ScreenClicked;
+    platform::Event<ClickDetector, const ClickList&, platform::Vec2> GameObjectClicked;
+    platform::Event<ClickDetector, const ClickList&> UIElementClicked;
+    platform::Event<ClickDetector> SwipeLeft;
+    platform::Event<ClickDetector> SwipeRight;
+    platform::Event<ClickDetector> SwipeLeftWithoutLockPermission;
+    platform::Event<ClickDetector> SwipeRightWithoutLockPermission;
+    platform::Event<ClickDetector> SwipeEnd;
+    platform::Event<ClickDetector, platform::Vec2> ClickEnd;
+    platform::Event<ClickDetector, platform::Vec2> ClickEndWithoutLockPermission;
 
     // The hit test of one press: UI elements, then listed-layer objects, then the screen.
     void DoCheckClick();

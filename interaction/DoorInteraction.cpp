@@ -113,7 +113,7 @@ platform::Routine DoorInteraction::DoorSequence() {
         controller->UseDoor(toRoom, toPosition, OriginNode, DestinationNode, agentDirection,
                             pathName);
     }
-    Reported.Raise("door", gameObject().name + " to room " + std::to_string(toRoom));
+    Report("door", gameObject().name + " to room " + std::to_string(toRoom));
     OnDone();
     blockInteractionAnimation = true;
 }

@@ -20,16 +20,16 @@ public:
     std::string soundName;
     // True from the starting tap until the interaction finishes or is reset.
     bool interactionStarted = false;
-    platform::Event<> IsDone;
+    platform::Event<Interaction> IsDone;
     bool BeforeInteractionComplete = false;
     bool InteractionComplete = false;
     bool AfterInteractionComplete = false;
     // While true only OnUpdate runs.
     bool IsSatisfied = false;
-    platform::Event<> Satisfied;
+    platform::Event<Interaction> Satisfied;
 
     // Game-wide: what an interaction did ("pickup", "use", "door") and a detail, for traces.
-    static inline platform::Event<std::string_view, const std::string&> Reported;
+    static inline platform::Event<Interaction, std::string_view, const std::string&> Reported;
 
     // Clears the three step flags.
     void StartActivity();
@@ -47,6 +47,10 @@ protected:
     virtual void Interact() { InteractionComplete = true; }
     virtual void AfterInteraction() { AfterInteractionComplete = true; }
     virtual void OnUpdate() {}
+    // Raises Reported.
+    static void Report(std::string_view kind, const std::string& detail) {
+        Reported.Raise(kind, detail);
+    }
 
     // Subscribes, for this component's lifetime, to the click detector's object clicks and, when
     // given, its before-screen clicks; nothing without a detector.

@@ -19,7 +19,7 @@ public:
     // The code the panel opens with; scene data.
     std::string code;
     // Raised by the button that completed the right code.
-    platform::Event<> AccessGranted;
+    platform::Event<KeypadButtonBase> AccessGranted;
 
     // A press of this button: a digit (the ninth character of its object's name) or "Button DEL".
     void Tap();

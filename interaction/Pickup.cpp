@@ -60,7 +60,7 @@ void Pickup::PickUpNow() {
     PlaySound(soundName);
     IsSatisfied = true;
     SetInputLocked(false);
-    Reported.Raise("pickup", item != nullptr ? item->serial : gameObject().name);
+    Report("pickup", item != nullptr ? item->serial : gameObject().name);
     PickedUp();
 }
 

@@ -26,11 +26,11 @@ public:
     // The character was found in place by the last BeforeInteraction.
     bool playerInBound = false;
     // Raised at the pick-up, right after the item is added to the inventory.
-    platform::Event<> AnimationFinished;
+    platform::Event<Pickup> AnimationFinished;
     // Raised when the character reaches the item facing left.
-    platform::Event<> AnimationStarted;
+    platform::Event<Pickup> AnimationStarted;
     // Raised last at the pick-up.
-    platform::Event<> OnPickedUp;
+    platform::Event<Pickup> OnPickedUp;
 
     void OnFirstFrame() override;
 

@@ -56,16 +56,11 @@ void Safe::OnFirstFrame() {
     }
     for (SafeKeypadButton* button : buttons) {
         safeKeyPadButtons.emplace_back(button);
-        subscriptions_.push_back(
-            button->AccessGranted.Subscribe([this] { SafeKeypadButton_AccessGranted(); }));
+        Listen(button->AccessGranted, [this] { SafeKeypadButton_AccessGranted(); });
     }
     if (UseItem* use = useItem.get()) {
-        subscriptions_.push_back(use->IsDone.Subscribe([this] { UseItem_IsDone(); }));
+        Listen(use->IsDone, [this] { UseItem_IsDone(); });
     }
-}
-
-void Safe::OnDestroyed() {
-    subscriptions_.clear();
 }
 
 void Safe::UseItem_IsDone() {
@@ -80,12 +75,8 @@ void Safe::SafeKeypadButton_AccessGranted() {
     if (AcidRoomEntered()) {
         return;
     }
-    try {
-        if (GameControllerBase* controller = GlobalProperties::Controller()) {
-            controller->SaveGame();
-        }
-    } catch (const std::exception&) {
-        // A failed milestone save leaves the safe open; the game goes on.
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
+        controller->SaveGame();
     }
 }
 

@@ -22,7 +22,7 @@ public:
     platform::Weak<platform::GameObject> watch;
     platform::Vec3 keyCardScale = platform::Vec3::One();
     platform::Vec3 watchScale = platform::Vec3::One();
-    platform::Event<> AccessGranted;
+    platform::Event<Safe> AccessGranted;
 
     void OpenSafe();
     void CloseSafe();
@@ -39,7 +39,6 @@ public:
     void OnCreated() override;
     // Listens to the safe keypad's buttons and to the use.
     void OnFirstFrame() override;
-    void OnDestroyed() override;
 
 protected:
     virtual void OnAccessGranted() { AccessGranted.Raise(); }
@@ -50,6 +49,4 @@ private:
     void SetPickupsEnabled(bool enabled);
     static platform::GameObject* Refind(platform::Weak<platform::GameObject>& slot,
                                         std::string_view name);
-
-    std::vector<platform::Subscription> subscriptions_;
 };

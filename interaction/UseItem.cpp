@@ -117,6 +117,6 @@ void UseItem::UseItem_IsDone() {
         character->Stop();
     }
     IsSatisfied = true;
-    Reported.Raise("use", gameObject().name + (itemSerial.empty() ? "" : " " + itemSerial));
+    Report("use", gameObject().name + (itemSerial.empty() ? "" : " " + itemSerial));
     AfterItemUsed();
 }

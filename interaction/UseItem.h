@@ -39,7 +39,7 @@ public:
     bool animationFinished = false;
     // The character is at the marker; recomputed every frame of the interaction.
     bool playerIsInPlace = false;
-    platform::Event<> OnAfterItemUsed;
+    platform::Event<UseItem> OnAfterItemUsed;
 
     // Whether a tap is accepted with the using slot holding the serial (null: empty slot).
     bool Accepts(const std::string* held) const;

@@ -30,13 +30,8 @@ std::vector<KeypadButton*> UseKeypad::CollectButtons() {
 void UseKeypad::OnStart() {
     for (KeypadButton* button : CollectButtons()) {
         buttons.emplace_back(button);
-        buttonSubscriptions_.push_back(
-            button->AccessGranted.Subscribe([this] { OnAccessGranted(); }));
+        Listen(button->AccessGranted, [this] { OnAccessGranted(); });
     }
-}
-
-void UseKeypad::OnDestroyObject() {
-    buttonSubscriptions_.clear();
 }
 
 void UseKeypad::BeforeInteraction() {
@@ -76,6 +71,6 @@ platform::Routine UseKeypad::ShowRoutine() {
 }
 
 void UseKeypad::OnSatisfied() {
-    Satisfied.Raise();
+    Interaction::OnSatisfied();
     IsSatisfied = KeypadButton::accessGranted();
 }

@@ -12,13 +12,12 @@ class UseKeypad : public UseItem {
 public:
     // The door keypad's buttons, collected on the first frame.
     std::vector<platform::Weak<KeypadButton>> buttons;
-    platform::Event<> AccessGranted;
+    platform::Event<UseKeypad> AccessGranted;
 
 protected:
     virtual void OnAccessGranted() { AccessGranted.Raise(); }
 
     void OnStart() override;
-    void OnDestroyObject() override;
     void BeforeInteraction() override;
     void AfterInteraction() override;
     void OnSatisfied() override;
@@ -26,6 +25,4 @@ protected:
 private:
     platform::Routine ShowRoutine();
     static std::vector<KeypadButton*> CollectButtons();
-
-    std::vector<platform::Subscription> buttonSubscriptions_;
 };

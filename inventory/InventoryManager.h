@@ -31,7 +31,7 @@ public:
     // Every item definition of the game; scene data.
     std::vector<ItemDefinition> inventoryItems;
     // Raised after each change of the held items: "add", "remove" or "clear", and the serial.
-    platform::Event<std::string_view, const std::string&> ItemsChanged;
+    platform::Event<InventoryManager, std::string_view, const std::string&> ItemsChanged;
 
     // Holds the scene item's definition and hides its object; a held or unknown serial
     // changes nothing.

@@ -15,9 +15,9 @@ public:
     // The slot's local scale as built, which Show gives back.
     platform::Vec3 scale = platform::Vec3::One();
     // Raised when an item is put into the slot.
-    platform::Event<const ItemInstance&> UsingItem;
+    platform::Event<UsingSlot, const ItemInstance&> UsingItem;
     // Raised when the player empties the slot by tapping it.
-    platform::Event<> ItemCleared;
+    platform::Event<UsingSlot> ItemCleared;
 
     // Stores the item in the slot's ItemSlot, then raises UsingItem.
     void AddItem(const ItemDefinition& item);

@@ -19,7 +19,7 @@ public:
     GlobalProperties::Direction agentDirection = GlobalProperties::Direction::Left;
     std::string pathName = "Path (1)";
     // Raised after the room change has been requested.
-    platform::Event<> OnTriggered;
+    platform::Event<NavLoadRoomSensor> OnTriggered;
 
     // Requests the room and sets the entry values.
     void OnTriggerEnter(platform::Collider2D& other) override;

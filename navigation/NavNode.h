@@ -25,7 +25,7 @@ public:
     // Arrival radius in world units.
     float threshold = 0.01f;
     // Raised each physics step in which the character is detected at this node.
-    platform::Event<NavNode&> OnCollidedWithNode;
+    platform::Event<NavNode, NavNode&> OnCollidedWithNode;
 
     // The latest visit stamp; only the search's AddNode writes it.
     NavTimeStamp TimeStamp() const { return timeStamp_; }

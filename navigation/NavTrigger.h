@@ -11,9 +11,9 @@ public:
     float distance = 1;
     bool hasReset = true;
     bool triggered = false;
-    platform::Event<> Triggered;
+    platform::Event<NavTrigger> Triggered;
     // Raised on every frame the target stays outside `distance`, while re-arming is allowed.
-    platform::Event<> TargetLost;
+    platform::Event<NavTrigger> TargetLost;
 
     // Compares the target's 2D distance with the radius.
     void OnFrame() override;

@@ -202,7 +202,10 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::OnFrame() {
-    Advance(static_cast<float>(GameTime().deltaTime()) * speed);
+    const Time& time = GameTime();
+    const double delta =
+        updateMode == UpdateMode::UnscaledTime ? time.unscaledDeltaTime() : time.deltaTime();
+    Advance(static_cast<float>(delta) * speed);
 }
 
 void Animator::Advance(float seconds) {

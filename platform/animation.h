@@ -112,10 +112,14 @@ public:
 // conditions hold starts, consuming the triggers it tested.
 class Animator final : public Component {
 public:
+    // Which clock drives playback: game time (stands still while paused) or unscaled time.
+    enum class UpdateMode { Normal, UnscaledTime };
+
     // Playback speed multiplier.
     float speed = 1;
+    UpdateMode updateMode = UpdateMode::Normal;
     // Raised with the state's name when a state is entered (as its incoming transition starts).
-    Event<const std::string&> stateEntered;
+    Event<Animator, const std::string&> stateEntered;
 
     // Swaps the controller; every parameter starts again from the controller's defaults and
     // playback from its first state.

@@ -57,11 +57,11 @@ void AudioSource::StartMain(double delaySeconds) {
     }
     AudioSystem& audio = Audio();
     if (main_) {
-        audio.stopped.Raise(*this, *main_->clip);
+        audio.OnStopped(*this, *main_->clip);
     }
     main_ = Voice{clip, delaySeconds, 0};
     audio.Track(*this);
-    audio.started.Raise(*this, *clip);
+    audio.OnStarted(*this, *clip);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> shot) {
@@ -71,7 +71,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> shot) {
     const AudioClip& played = *shot;
     oneShots_.push_back(Voice{std::move(shot), 0, 0});
     Audio().Track(*this);
-    Audio().started.Raise(*this, played);
+    Audio().OnStarted(*this, played);
 }
 
 void AudioSource::Stop() {
@@ -85,7 +85,7 @@ void AudioSource::Stop() {
     main_.reset();
     oneShots_.clear();
     for (const auto& voice : cut) {
-        Audio().stopped.Raise(*this, *voice);
+        Audio().OnStopped(*this, *voice);
     }
 }
 
@@ -120,7 +120,7 @@ void AudioSource::Advance(double seconds) {
         return true;
     });
     for (const auto& voice : finished) {
-        Audio().ended.Raise(*this, *voice);
+        Audio().OnEnded(*this, *voice);
     }
 }
 

@@ -114,11 +114,11 @@ private:
 class AudioSystem {
 public:
     // A voice was started (or a one-shot laid on top); raised at the call, before any delay.
-    Event<const AudioSource&, const AudioClip&> started;
+    Event<AudioSystem, const AudioSource&, const AudioClip&> started;
     // A sounding voice was cut by Stop, a restart or the source's destruction.
-    Event<const AudioSource&, const AudioClip&> stopped;
+    Event<AudioSystem, const AudioSource&, const AudioClip&> stopped;
     // A non-looping voice played its clip to the end.
-    Event<const AudioSource&, const AudioClip&> ended;
+    Event<AudioSystem, const AudioSource&, const AudioClip&> ended;
 
     // Engine side: keeps advancing the source while it plays.
     void Track(AudioSource& source);
@@ -126,6 +126,17 @@ public:
     void Update(double unscaledDelta);
 
 private:
+    friend class AudioSource;
+    void OnStarted(const AudioSource& source, const AudioClip& clip) const {
+        started.Raise(source, clip);
+    }
+    void OnStopped(const AudioSource& source, const AudioClip& clip) const {
+        stopped.Raise(source, clip);
+    }
+    void OnEnded(const AudioSource& source, const AudioClip& clip) const {
+        ended.Raise(source, clip);
+    }
+
     std::vector<Weak<AudioSource>> playing_;
 };
 

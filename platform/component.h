@@ -40,11 +40,10 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Keeps a subscription for the component's lifetime.
-    void Keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
-    // Subscribes to an event for the component's lifetime.
-    template <class... A, class F> void Listen(Event<A...>& event, F&& handler) {
-        Keep(event.Subscribe(std::forward<F>(handler)));
+    // Subscribes to an event for the component's lifetime: the one way a component holds a
+    // subscription.
+    template <class O, class... A, class F> void Listen(Event<O, A...>& event, F&& handler) {
+        subscriptions_.push_back(event.Subscribe(std::forward<F>(handler)));
     }
 
     // Hooks, in the order the engine calls them within a frame.

@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "platform/video.h"
 
 #include <filesystem>
 #include <memory>
@@ -57,6 +58,7 @@ public:
     PreferenceStore& prefs() { return prefs_; }
     Storage& storage() { return storage_; }
     AudioSystem& audio() { return audio_; }
+    VideoSystem& video() { return video_; }
     GuiPass& gui() { return gui_; }
 
 private:
@@ -78,6 +80,7 @@ private:
     SceneManager scenes_{log_, physics_, routines_};
     Weak<GameObject> pressed_;
     AudioSystem audio_;
+    VideoSystem video_;
     GuiPass gui_;
 };
 
@@ -114,6 +117,9 @@ inline Storage& Files() {
 }
 inline AudioSystem& Audio() {
     return Engine::Current().audio();
+}
+inline VideoSystem& Videos() {
+    return Engine::Current().video();
 }
 inline GuiPass& Gui() {
     return Engine::Current().gui();

@@ -55,10 +55,14 @@ private:
     std::uint64_t id_ = 0;
 };
 
-// An event with an ordered subscriber list. Subscribers are called in subscription order; one
-// removed during a raise is skipped, one added during a raise first hears the next raise.
-// An exception escaping a subscriber is logged and the next subscriber is called.
-template <class... Args> class Event {
+// An event with an ordered subscriber list, raised only by its Owner (a class raises its events
+// through its own On… operations; everyone else can only subscribe). Subscribers are called in
+// subscription order; one removed during a raise is skipped, one added during a raise first
+// hears the next raise. An exception escaping a subscriber is logged and the next subscriber is
+// called.
+template <class Owner, class... Args> class Event {
+    friend Owner;
+
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -73,6 +77,17 @@ public:
         return Subscription(slots_, id);
     }
 
+    // Whether anyone listens.
+    bool HasSubscribers() const {
+        for (const auto& slot : slots_->slots) {
+            if (slot->live) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
     // Calls every current subscriber with the arguments.
     void Raise(Args... args) const {
         std::shared_ptr<Slots> keepAlive = slots_;
@@ -93,17 +108,6 @@ public:
         }
     }
 
-    // Whether anyone listens.
-    bool HasSubscribers() const {
-        for (const auto& slot : slots_->slots) {
-            if (slot->live) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
     struct Slot {
         std::uint64_t id;
         Handler handler;

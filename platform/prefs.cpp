@@ -20,6 +20,11 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::json;
+
+// The file holds a few settings, and its objects nest two deep.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+constexpr int kMaxNesting = 2;
+
 template <typename T> using Section = std::map<std::string, T, std::less<>>;
 
 class CorruptFile : public GameError {
@@ -104,8 +109,19 @@ Section<T> ReadSection(const Json& document, const std::string& name, Convert co
     return entries;
 }
 
+// Stops the parse at the first object or array deeper than the file's own, before a deeply nested
+// document costs memory.
+bool RefuseDeepNesting(int depth, Json::parse_event_t event, Json&) {
+    const bool opens =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxNesting) {
+        throw CorruptFile("nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    return true;
+}
+
 Json ParseDocument(const std::vector<std::uint8_t>& bytes) {
-    Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    Json document = Json::parse(bytes.begin(), bytes.end(), RefuseDeepNesting, false);
     if (document.is_discarded()) {
         throw CorruptFile("not valid JSON");
     }
@@ -146,6 +162,14 @@ std::string Serialize(const Section<float>& floats, const Section<int>& ints) {
 bool Occupied(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
+}
+
+// A FIFO, a device or a socket (or a link to one): reading it could block or never end, and
+// moving it aside would disturb whatever set it there.
+bool IsSpecialFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
 fs::path FreeAsideName(const fs::path& file) {
@@ -253,7 +277,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
-    if (!dirty_) {
+    if (!dirty_ || leftAlone_) {
         return;
     }
     try {
@@ -277,8 +301,15 @@ void PreferenceStore::Load() {
     if (!Occupied(file_)) {
         return;
     }
+    if (IsSpecialFile(file_)) {
+        leftAlone_ = true;
+        LogLine("prefs: " + file_.string() +
+                " is not a regular file; starting empty, leaving it alone and keeping no "
+                "settings this run");
+        return;
+    }
     try {
-        Contents contents = ParseContents(ReadWholeFile(file_));
+        Contents contents = ParseContents(ReadWholeFile(file_, kMaxFileBytes));
         floats_ = std::move(contents.floats);
         ints_ = std::move(contents.ints);
     } catch (const GameError& error) {

@@ -27,9 +27,11 @@ namespace platform {
 class PreferenceStore {
 public:
     // Reads the file if present; an absent file is an empty store and is not written until
-    // something is set. A corrupt or unreadable file yields an empty store, logs one line, is moved
-    // aside to "<file>.corrupt" (or "<file>.corrupt.N" when that is taken, so nothing is lost) and
-    // a valid file is written in its place at once.
+    // something is set. A corrupt, unreadable or oversized file (more than 64 KiB, or nested
+    // deeper than the format's two levels) yields an empty store, logs one line, is moved aside to
+    // "<file>.corrupt" (or "<file>.corrupt.N" when that is taken, so nothing is lost) and a valid
+    // file is written in its place at once. A FIFO, device or socket there (or a link to one) is
+    // never read: the store starts empty, logs one line and never writes over it.
     explicit PreferenceStore(std::filesystem::path file, Log* log = nullptr);
 
     // The float under the key; the fallback when absent or held as an int.
@@ -46,9 +48,10 @@ public:
     void DeleteKey(std::string_view key);
     // Forgets every key.
     void DeleteAll();
-    // Writes the file atomically (creating its folder) if anything changed since the last save;
-    // called at the end of every frame and on shutdown. A failure is logged once until a save
-    // succeeds again, and the store stays dirty so the next call retries.
+    // Writes the file atomically (creating its folder) if anything changed since the last save and
+    // the file is not one left alone; called at the end of every frame and on shutdown. A failure
+    // is logged once until a save succeeds again, and the store stays dirty so the next call
+    // retries.
     void Save();
     // Whether there are changes not yet saved.
     bool dirty() const { return dirty_; }
@@ -66,6 +69,7 @@ private:
     std::map<std::string, int, std::less<>> ints_;
     bool dirty_ = false;
     bool saveFailing_ = false;
+    bool leftAlone_ = false;
 };
 
 } // namespace platform

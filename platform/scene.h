@@ -104,7 +104,7 @@ public:
     bool building() const { return building_; }
 
     // Raised after a scene is built and its components created.
-    Event<const std::string&> sceneLoaded;
+    Event<SceneManager, const std::string&> sceneLoaded;
 
 private:
     friend class GameObject;

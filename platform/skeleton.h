@@ -23,7 +23,8 @@ struct SkeletonSlot {
 class SkeletonAnimation final : public Component {
 public:
     // Game-wide: a slot of some skeleton now shows another attachment or colour (for hosts).
-    static inline Event<const SkeletonAnimation&, const SkeletonSlot&> SlotChanged;
+    static inline Event<SkeletonAnimation, const SkeletonAnimation&, const SkeletonSlot&>
+        SlotChanged;
 
     // Scene data: adds a slot; a second slot of the same name is ignored.
     void AddSlot(SkeletonSlot slot);

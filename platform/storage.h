@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,13 +18,20 @@ public:
     using GameError::GameError;
 };
 
+// The most ReadAll reads unless told otherwise: the game's files are a few kilobytes.
+inline constexpr std::size_t kMaxReadBytes = 1 << 20;
+
 // Writes the bytes to a temporary file beside the target, fsyncs it and renames it over the
-// target, so a crash leaves either the old or the new file; throws StorageError on failure.
+// target, so a crash leaves either the old or the new file. Everything happens inside one handle
+// of the target's folder, and leftover temporary files of that target from writers that died are
+// removed first. Throws StorageError on failure.
 void WriteFileAtomically(const std::filesystem::path& hostPath,
                          std::span<const std::uint8_t> bytes);
 
-// The whole content of a host file; throws StorageError when it is absent or unreadable.
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& hostPath);
+// The whole content of a regular host file of at most maxBytes; throws StorageError when it is
+// absent, unreadable, larger, or not a regular file (a FIFO or a device is never read from).
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& hostPath,
+                                        std::size_t maxBytes = kMaxReadBytes);
 
 // The game's view of the file system. The game names files by absolute Android-style paths; the
 // prefix "/storage/emulated/0" maps onto the data directory (the root), and only paths that stay
@@ -34,6 +42,11 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& hostPath);
 // lexically and refused if it ever climbs above the root, even to come back. Paths holding a NUL
 // byte are refused. A path is also refused when following its symlinks leads outside the root,
 // dangling links included, since writing through one would create a file outside.
+//
+// Every step walks the path from a handle of the root, one component at a time without letting
+// the kernel follow links (links inside the root are followed by the walk itself, each checked),
+// and acts inside the handle of the folder it reached. Swapping a folder for a link while a step
+// runs therefore cannot move the step outside the root.
 class Storage {
 public:
     static constexpr std::string_view kPrefix = "/storage/emulated/0";
@@ -64,8 +77,10 @@ public:
     // Deletes a directory and everything in it (symlinks are removed, not followed); absent is
     // fine; throws StorageError when refused, not a directory, the root itself, or failing.
     void DeleteDirectory(std::string_view gamePath) const;
-    // The whole content of a file; throws StorageError when refused, absent or unreadable.
-    std::vector<std::uint8_t> ReadAll(std::string_view gamePath) const;
+    // The whole content of a regular file of at most maxBytes; throws StorageError when refused,
+    // absent, unreadable, larger or not a regular file.
+    std::vector<std::uint8_t> ReadAll(std::string_view gamePath,
+                                      std::size_t maxBytes = kMaxReadBytes) const;
     // Opens for writing without truncation (creating the file if absent) and writes the bytes from
     // offset 0, so bytes past them stay, the way the game's original save did. No fsync. Throws
     // StorageError when refused or failing.
@@ -75,8 +90,6 @@ public:
     void WriteAtomically(std::string_view gamePath, std::span<const std::uint8_t> bytes) const;
 
 private:
-    std::filesystem::path ResolveOrThrow(std::string_view gamePath) const;
-
     std::filesystem::path dataDir_;
 };
 

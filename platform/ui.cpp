@@ -112,7 +112,7 @@ void EventSystem::OnFrame() {
             return;
         }
         if (auto* button = OnSelfOrAncestor<UIButton>(pressed); button && button->interactable) {
-            button->onClick.Raise();
+            button->OnClick();
         }
     }
 }

@@ -32,6 +32,8 @@ public:
 class UIText final : public UIElement {
 public:
     std::string text;
+    // The text's colour; its alpha fades the text (0 is invisible).
+    Color color;
 };
 
 class UIImage final : public UIElement {
@@ -44,7 +46,12 @@ public:
 class UIButton final : public Component {
 public:
     bool interactable = true;
-    Event<> onClick;
+    // Raised when the button is clicked (released over the element it was pressed on).
+    Event<UIButton> onClick;
+
+private:
+    friend class EventSystem;
+    void OnClick() const { onClick.Raise(); }
 };
 
 // A slider value between min and max; dragging across its element's rectangle sets it.
@@ -56,7 +63,7 @@ public:
     float value() const { return value_; }
     // Sets the value, clamped to [min, max]; raises onValueChanged when it changes.
     void SetValue(float value);
-    Event<float> onValueChanged;
+    Event<UISlider, float> onValueChanged;
 
 private:
     float value_ = 0;

@@ -25,8 +25,8 @@ public:
     bool doFadeIn = false;
     bool doFadeOut = false;
     std::shared_ptr<platform::Texture2D> fadePanel;
-    platform::Event<> OnFadedIn;
-    platform::Event<> OnFadedOut;
+    platform::Event<CameraFade> OnFadedIn;
+    platform::Event<CameraFade> OnFadedOut;
 
     // Requests a fade to transparent.
     void FadeIn();

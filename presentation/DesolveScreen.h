@@ -17,8 +17,8 @@ public:
     bool start = false;
     bool isFadeIn = false;
     platform::Weak<platform::UIImage> desolveImage;
-    platform::Event<> FadeInEnded;
-    platform::Event<> FadeOutEnded;
+    platform::Event<DesolveScreen> FadeInEnded;
+    platform::Event<DesolveScreen> FadeOutEnded;
 
     // Shows the image opaque and dissolves it to transparent, then hides it.
     void FadeIn();

@@ -20,8 +20,8 @@ public:
     bool fadedOut = false;
     bool doFadeIn = false;
     bool doFadeOut = false;
-    platform::Event<> OnFadedIn;
-    platform::Event<> OnFadedOut;
+    platform::Event<ImageFade> OnFadedIn;
+    platform::Event<ImageFade> OnFadedOut;
 
     // Requests a fade of the images to opaque.
     void FadeIn();

@@ -20,7 +20,7 @@ void E1_R6_UseCrowbarOnDoor::AfterInteraction() {
     if (auto* door = gameObject().GetComponent<DoorInteraction>()) {
         door->IsEnabled = true;
     }
-    Reported.Raise("unlock", gameObject().name);
+    Report("unlock", gameObject().name);
     // The locked-door control is one of these uses.
     for (UseItem* use : gameObject().GetComponents<UseItem>()) {
         use->IsEnabled = false;

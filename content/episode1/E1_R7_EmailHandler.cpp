@@ -1,10 +1,10 @@
 #include "content/episode1/E1_R7_EmailHandler.h"
 
+#include "content/episode1/RoomStory.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
-#include "interaction/Interaction.h"
 #include "platform/engine.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -106,7 +106,7 @@ void E1_R7_EmailHandler::ShowPage(int email, Weak<GameObject>& en, Weak<GameObje
     Weak<GameObject>& page = language == "EN" ? en : fa;
     SetScale(page, Vec3::One());
     if (const GameObject* shown = page.get()) {
-        Interaction::Reported.Raise("email", std::to_string(email) + " " + shown->name);
+        RoomStory::Tell("email", std::to_string(email) + " " + shown->name);
     }
 }
 

@@ -83,14 +83,10 @@ bool RoomScript::SetState(std::int32_t id) {
 
 void RoomScript::MilestoneSave() {
     Save();
-    try {
-        const RoomState* acidRoomEntered = GlobalState(kAcidRoomEnteredState);
-        GameController* controller = GlobalProperties::GameController();
-        if (acidRoomEntered != nullptr && !acidRoomEntered->IsChanged && controller != nullptr) {
-            controller->SaveGame();
-        }
-    } catch (const std::exception&) {
-        // A milestone without a save file is still a milestone; nothing is reported.
+    const RoomState* acidRoomEntered = GlobalState(kAcidRoomEnteredState);
+    GameController* controller = GlobalProperties::GameController();
+    if (acidRoomEntered != nullptr && !acidRoomEntered->IsChanged && controller != nullptr) {
+        controller->SaveGame();
     }
 }
 
@@ -115,7 +111,7 @@ void RoomScript::SetShown(platform::GameObject* object, bool shown) {
     }
 }
 
-platform::Event<>* RoomScript::PickedUpEvent(Item* item) {
+platform::Event<Pickup>* RoomScript::PickedUpEvent(Item* item) {
     Pickup* pickup = item != nullptr ? item->gameObject().GetComponent<Pickup>() : nullptr;
     return pickup != nullptr ? &pickup->OnPickedUp : nullptr;
 }

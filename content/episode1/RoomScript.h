@@ -12,6 +12,7 @@
 #include <vector>
 
 class Item;
+class Pickup;
 
 // The base of every room script: it owns the room's numbered states, creates them on the first
 // visit of a game, takes them over from the game controller on later visits, re-applies them to
@@ -62,8 +63,8 @@ protected:
 
     // Subscribes, for the script's lifetime, a handler that sets the state (SetState) and, at a
     // milestone, applies the milestone rule.
-    template <class... A>
-    void SetStateOn(platform::Event<A...>& event, std::int32_t id, bool milestone = false) {
+    template <class O, class... A>
+    void SetStateOn(platform::Event<O, A...>& event, std::int32_t id, bool milestone = false) {
         Listen(event, [this, id, milestone](A...) {
             if (SetState(id) && milestone) {
                 MilestoneSave();
@@ -72,7 +73,7 @@ protected:
     }
     // Subscribes the handler to the item's Pickup.OnPickedUp, if the item exists and has one.
     template <class F> void ListenToPickup(Item* item, F&& handler) {
-        if (platform::Event<>* pickedUp = PickedUpEvent(item)) {
+        if (platform::Event<Pickup>* pickedUp = PickedUpEvent(item)) {
             Listen(*pickedUp, std::forward<F>(handler));
         }
     }
@@ -86,7 +87,7 @@ protected:
     static void SetShown(platform::GameObject* object, bool shown);
 
 private:
-    static platform::Event<>* PickedUpEvent(Item* item);
+    static platform::Event<Pickup>* PickedUpEvent(Item* item);
     void TakeOver(const RoomSetting& stored);
     void AddMissingStates();
 

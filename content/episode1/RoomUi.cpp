@@ -1,8 +1,8 @@
 #include "content/episode1/RoomUi.h"
 
+#include "content/episode1/RoomStory.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
-#include "interaction/Interaction.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
 #include "platform/engine.h"
@@ -32,7 +32,7 @@ void SwitchLights(platform::GameObject* lights, bool on, int room) {
     }
     lights->transform().localScale = on ? platform::Vec3::One() : platform::Vec3::Zero();
     if (on) {
-        Interaction::Reported.Raise("lights", "on in room " + std::to_string(room));
+        RoomStory::Tell("lights", "on in room " + std::to_string(room));
     }
 }
 

@@ -14,7 +14,7 @@ void SayLine(std::string_view en, std::string_view fa, float seconds);
 void SetInventoryControlsShown(bool shown);
 
 // Shows the room's lights (scale 1) while the generator runs, else hides them; lights going on
-// are reported for the trace ("lights", "on in room N").
+// are told for the trace (RoomStory: "lights", "on in room N").
 void SwitchLights(platform::GameObject* lights, bool on, int room);
 
 // The persistent canvas's settings button ("SettingsButtonContainer"), or null.

@@ -23,6 +23,8 @@ public:
     std::string Language = "EN";
     bool isInputLocked = false;
     std::vector<platform::Weak<platform::GameObject>> LockExceptions;
+    // Set when the game is won, cleared by a new game, restored by a load.
+    bool isGameFinished = false;
 
     // The first stored record with exactly that name, or null.
     virtual std::shared_ptr<RoomSetting> FindRoomSetting(std::string_view roomName) const = 0;
@@ -35,6 +37,18 @@ public:
                          std::string entryPathName) = 0;
     // Writes the auto-save.
     virtual void SaveGame() = 0;
+    // Reads the auto-save and restores the game; false when there is no good save.
+    virtual bool LoadGame() = 0;
+    // The path of the auto-save file, where saving, loading and the menus look.
+    virtual std::string SaveFilePath() const = 0;
+    // Forgets every room's state and both keypads' progress for a new game.
+    virtual void ResetGameSettings() = 0;
+    // Empties the using slot and the inventory (the menus sit below the inventory).
+    virtual void RemoveAllItems() = 0;
+    // Starts the player character's game over; nothing without a character.
+    virtual void PlayerGameOver() = 0;
     // Replaces any sequence in progress with subs, from its first line at the end of the frame.
     virtual void ShowSubTitle(bool canSkip, std::vector<Dialog> subs) = 0;
+    // Hides the subtitle box and stops the sequence, unless it cannot be skipped.
+    virtual void HideSubTitle() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/event.h"
 #include "platform/object.h"
 
 #include <string>
@@ -28,6 +29,16 @@ public:
     static platform::GameObject* PuzzleHelpButton();
     static void ShowPuzzleButton();
     static void HidePuzzleButton();
+    // Shows / hides the in-game menu button "SettingsButtonContainer" under the controller's
+    // "Canvas".
+    static void ShowSettingsButton();
+    static void HideSettingsButton();
+    // Chooses the hint for the puzzles' state and the current room and stores it in both
+    // languages; leaves it as it is while the safe is closed and the room-5 gate open.
+    static void UpdateHelp();
+    // Raised by UpdateHelp with the hint it chose (English, Persian as shown).
+    static platform::Event<GameGlobalProperties, const std::string&, const std::string&>&
+    HintChosen();
     // Switch the brightness on the picture on / off, on the first SettingsRealTimeUpdate found.
     static void EnablePPE();
     static void DisablePPE();

@@ -83,6 +83,12 @@ public:
     static bool GameOverPending() { return values().gameOverPending; }
     static void SetGameOverPending(bool pending) { values().gameOverPending = pending; }
 
+    // Forgets the room entry values and the current room, as at program start (a new game).
+    static void ResetRoomEntry() {
+        const bool allowPickup = values().allowPickup;
+        values() = Values{};
+        values().allowPickup = allowPickup;
+    }
     // Puts every process-wide value back to its program-start value.
     static void ResetToProgramStart() { values() = Values{}; }
 

@@ -24,7 +24,7 @@ Options:
                       $TARROWDEN_DATA_DIR, else $XDG_DATA_HOME/tarrowden, else
                       ~/.local/share/tarrowden)
   --script FILE       play the input script FILE (format below)
-  --seconds N         simulated seconds to run, above 0 and at most 86400 (default 10)
+  --seconds N         simulated seconds to run, from 1/60 (one frame) to 86400 (default 10)
   --trace             print the trace to stdout; without it only failures (on stderr) and
                       the summary line are printed
   --trace-file FILE   also write the trace to FILE
@@ -77,10 +77,10 @@ int RunGame(const HostOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    if (!args.empty() && args[0] == "save") {
-        return RunSaveCommand(args.subspan(1), out, err);
-    }
     try {
+        if (!args.empty() && args[0] == "save") {
+            return RunSaveCommand(args.subspan(1), out, err);
+        }
         const HostOptions options = HostOptions::Parse(args);
         if (options.help) {
             out << kHelp;
@@ -92,6 +92,9 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         return 2;
     } catch (const std::exception& error) {
         err << "tarrowden: the game failed: " << error.what() << '\n';
+        return 1;
+    } catch (...) {
+        err << "tarrowden: the game failed: unknown error\n";
         return 1;
     }
 }

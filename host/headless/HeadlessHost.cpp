@@ -1,5 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 
+#include "content/episode1/RoomStory.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
@@ -12,7 +13,11 @@
 #include "platform/skeleton.h"
 #include "platform/ui.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -27,11 +32,26 @@ std::filesystem::path ChosenDataDir(const HostOptions& options) {
     }
 }
 
+// Whether a file can be created in the directory: creates and removes a probe.
+std::error_code ProbeWriting(const std::filesystem::path& dir) {
+    const std::filesystem::path probe = dir / (".write-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return {errno, std::generic_category()};
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
 void CreateDataDir(const std::filesystem::path& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (!error && !std::filesystem::is_directory(dir, error)) {
         error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (!error) {
+        error = ProbeWriting(dir);
     }
     if (error) {
         throw StartupError("tarrowden: cannot use the data directory \"" + dir.string() +
@@ -115,6 +135,15 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
     storyLines_.push_back(audio.started.Subscribe(sound("start")));
     storyLines_.push_back(audio.stopped.Subscribe(sound("stop")));
     storyLines_.push_back(audio.ended.Subscribe(sound("end")));
+    auto video = [this](const char* what) {
+        return [this, what](const platform::VideoPlayer&, const platform::VideoClip& clip) {
+            trace_->Add("video", std::string(what) + " " + clip.name);
+        };
+    };
+    platform::VideoSystem& videos = engine_->video();
+    storyLines_.push_back(videos.started.Subscribe(video("start")));
+    storyLines_.push_back(videos.stopped.Subscribe(video("stop")));
+    storyLines_.push_back(videos.ended.Subscribe(video("end")));
     storyLines_.push_back(controller.GameSaved.Subscribe(
         [this](const std::string& path) { trace_->Add("save", path); }));
     storyLines_.push_back(controller.SubtitleShown.Subscribe(
@@ -128,6 +157,8 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
                                         slot.attachment + "\" alpha " + FormatNumber(slot.color.a));
         }));
     storyLines_.push_back(Interaction::Reported.Subscribe(
+        [this](std::string_view kind, const std::string& what) { trace_->Add(kind, what); }));
+    storyLines_.push_back(RoomStory::Told.Subscribe(
         [this](std::string_view kind, const std::string& what) { trace_->Add(kind, what); }));
     if (InventoryManager* inventory = GlobalProperties::Inventory()) {
         storyLines_.push_back(inventory->ItemsChanged.Subscribe([this](std::string_view change,

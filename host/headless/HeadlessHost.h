@@ -21,9 +21,9 @@ class GameController;
 // simulated time as fast as the machine allows, input from a script, events in a trace.
 class HeadlessHost {
 public:
-    // Creates the data directory if missing and opens the trace file; throws StartupError when
-    // either is unusable. `out` receives the trace (with --trace) and the summary line, `err`
-    // every failure.
+    // Creates the data directory if missing, checks that a file can be created in it, and opens
+    // the trace file; throws StartupError when either is unusable. `out` receives the trace (with
+    // --trace) and the summary line, `err` every failure.
     HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err);
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
@@ -35,8 +35,8 @@ public:
 
 private:
     void StartGame();
-    // Traces every sound started, stopped or ended, every save written and every subtitle line
-    // as it shows.
+    // Traces every sound and video started, stopped or ended, every save written and every
+    // subtitle line as it shows.
     void TraceTheStory(GameController& controller);
     void PlayScript(const Script& script);
     void Execute(const ScriptCommand& command);

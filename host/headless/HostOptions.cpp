@@ -27,9 +27,10 @@ void SetLanguage(HostOptions& options, std::string_view value) {
 
 void SetSeconds(HostOptions& options, std::string_view value) {
     const auto seconds = ParseFiniteNumber(value);
-    if (!seconds || *seconds <= 0 || *seconds > kMaxSeconds) {
-        Refuse("--seconds must be a number above 0 and at most " + FormatNumber(kMaxSeconds) +
-               ", not " + Quoted(value));
+    // Less than a frame would run no frame at all.
+    if (!seconds || *seconds < kFrameSeconds || *seconds > kMaxSeconds) {
+        Refuse("--seconds must be a number of at least 1/60 (one frame) and at most " +
+               FormatNumber(kMaxSeconds) + ", not " + Quoted(value));
     }
     options.seconds = *seconds;
 }

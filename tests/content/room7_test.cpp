@@ -1,6 +1,6 @@
+#include "content/episode1/RoomStory.h"
 #include "content/episode1/scenes/SafeKeypadPanel.h"
 #include "interaction/BlackLightAction.h"
-#include "interaction/Interaction.h"
 #include "interaction/Pickup.h"
 #include "interaction/SafeKeypadButton.h"
 #include "interaction/UseItem.h"
@@ -90,8 +90,8 @@ TEST_F(Room7Test, WithTheGeneratorTheLaptopOpensTheEmailsOnePageAtATime) {
     EXPECT_EQ(world.Scale("email1Btn_FA"), 0);
 
     std::vector<std::string> reported;
-    auto story = Interaction::Reported.Subscribe(
-        [&reported](std::string_view kind, const std::string& what) {
+    auto story =
+        RoomStory::Told.Subscribe([&reported](std::string_view kind, const std::string& what) {
             reported.push_back(std::string(kind) + " " + what);
         });
     world.TapElement("email1Btn_EN");

@@ -52,6 +52,11 @@ struct RoomScriptTest : ::testing::Test {
         world.EnterRoom("E1_R95");
         world.Frames(1);
     }
+    // Lets an empty subtitle sequence run out: the controller raises OnAllSubtitlesEnded.
+    void EndASubtitleSequence() {
+        world.controller().ShowSubTitle(true, {});
+        world.Frames(1);
+    }
     TestRoomScript& script() const {
         return *platform::Scenes().Find("RoomScript")->GetComponent<TestRoomScript>();
     }
@@ -116,7 +121,7 @@ TEST_F(RoomScriptTest, AStoredRecordLackingStatesGetsThemFalseAndItsHandlersStil
         Enter();
         EXPECT_EQ(storedStates(), c.expected);
         EXPECT_EQ(script().firstVisits, 0);
-        world.controller().OnAllSubtitlesEnded.Raise();
+        EndASubtitleSequence();
         EXPECT_TRUE(stored()->FindState(2)->IsChanged);
     }
 }
@@ -128,7 +133,7 @@ TEST_F(RoomScriptTest, AMilestoneWritesTheSaveFileOnlyBeforeTheAcidRoomWasEntere
         world.controller().FindRoomSetting("*")->FindState(5)->IsChanged = acidRoomEntered;
         Enter();
         const int before = saves;
-        world.controller().OnAllSubtitlesEnded.Raise();
+        EndASubtitleSequence();
         EXPECT_TRUE(stored()->FindState(2)->IsChanged);
         EXPECT_EQ(saves - before, acidRoomEntered ? 0 : 1);
     }
@@ -137,7 +142,7 @@ TEST_F(RoomScriptTest, AMilestoneWritesTheSaveFileOnlyBeforeTheAcidRoomWasEntere
 TEST_F(RoomScriptTest, AMilestoneWithoutAGlobalRecordStoresTheRoomAndWritesNothing) {
     Enter();
     world.controller().RoomSettings().clear();
-    world.controller().OnAllSubtitlesEnded.Raise();
+    EndASubtitleSequence();
     EXPECT_TRUE(stored()->FindState(2)->IsChanged);
     EXPECT_EQ(saves, 0);
 }
@@ -145,7 +150,7 @@ TEST_F(RoomScriptTest, AMilestoneWithoutAGlobalRecordStoresTheRoomAndWritesNothi
 TEST_F(RoomScriptTest, ALeftRoomHearsNoMoreEvents) {
     Enter();
     world.EnterRoom("E1_R99");
-    world.controller().OnAllSubtitlesEnded.Raise();
+    EndASubtitleSequence();
     EXPECT_FALSE(stored()->FindState(2)->IsChanged);
     EXPECT_EQ(saves, 0);
 }

@@ -8,6 +8,7 @@
 #include "save/NrbfWriter.h"
 #include "support/NavTestRoom.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -136,6 +137,20 @@ TEST_F(SaveGameTest, FailedLoadChangesNothing) {
         EXPECT_EQ(world.controller().RoomSettings(), roomsBefore);
         EXPECT_FALSE(world.engine->scenes().pendingLoad());
     }
+}
+
+TEST_F(SaveGameTest, AFailedSaveOrLoadLogsOneLineAndThrowsNothing) {
+    const auto LinesSaying = [this](const std::string& text) {
+        return std::count_if(world.log.begin(), world.log.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(world.controller().LoadGame());
+    EXPECT_EQ(LinesSaying("game not loaded"), 1);
+    fs::create_directories(saveFile.parent_path().parent_path());
+    std::ofstream(saveFile.parent_path()) << "a file where the save folder belongs";
+    EXPECT_NO_THROW(world.controller().SaveGame());
+    EXPECT_EQ(LinesSaying("game not saved"), 1);
 }
 
 TEST_F(SaveGameTest, BlankFileNameTouchesNoFile) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,11 +45,16 @@ TEST(CommandLine, RefusesToStartWithOneLineOnStderrAndExitCodeTwo) {
     const std::string badScript = (dir.path / "bad.txt").string();
     std::ofstream(badScript) << "wait 1\n\ntap here\n";
     const std::string dataDir = (dir.path / "data").string();
+    const std::string readOnly = (dir.path / "read-only").string();
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
 
-    const struct {
+    struct Case {
         std::vector<std::string> args;
         std::string errorStart;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{"--lang", "DE"}, "tarrowden: --lang must be EN or FA"},
         {{"--seconds"}, "tarrowden: --seconds needs a value"},
         {{"--script", badScript, "--data-dir", dataDir},
@@ -58,7 +64,12 @@ TEST(CommandLine, RefusesToStartWithOneLineOnStderrAndExitCodeTwo) {
         {{"--data-dir", notADirectory + "/data"}, "tarrowden: cannot use the data directory"},
         {{"--data-dir", dataDir, "--trace-file", dir.path.string()},
          "tarrowden: cannot write the trace file"},
+        {{"--data-dir", "/proc/self"}, "tarrowden: cannot use the data directory \"/proc/self\""},
+        {{"--seconds", "1e-8", "--data-dir", dataDir}, "tarrowden: --seconds must be a number"},
     };
+    if (::geteuid() != 0) { // root writes in a read-only directory all the same
+        cases.push_back({{"--data-dir", readOnly}, "tarrowden: cannot use the data directory"});
+    }
     for (const auto& c : cases) {
         const Outcome outcome = RunWith(c.args);
         EXPECT_EQ(outcome.code, 2) << outcome.err;

@@ -50,6 +50,10 @@ TEST(HostOptions, ReadsEveryOptionOverTheDefaults) {
          [](HostOptions& o) {
              o.seconds = 2.5;
          }},
+        {{"--seconds", "0.016666666666666667"},
+         [](HostOptions& o) {
+             o.seconds = 1.0 / 60;
+         }},
         {{"--seconds", "86400"},
          [](HostOptions& o) {
              o.seconds = 86400;
@@ -93,8 +97,10 @@ TEST(HostOptions, RefusesABadCommandLineWithOneLineNamingTheProblem) {
         {{"--lang", "DE"}, "--lang must be EN or FA, not \"DE\""},
         {{"--lang", "en"}, "--lang must be EN or FA, not \"en\""},
         {{"--lang"}, "--lang needs a value: EN or FA"},
-        {{"--seconds", "0"}, "--seconds must be a number above 0"},
-        {{"--seconds", "-1"}, "--seconds must be a number above 0"},
+        {{"--seconds", "0"}, "--seconds must be a number of at least 1/60 (one frame)"},
+        {{"--seconds", "-1"}, "--seconds must be a number of at least 1/60 (one frame)"},
+        {{"--seconds", "1e-8"}, "--seconds must be a number of at least 1/60 (one frame)"},
+        {{"--seconds", "0.0166"}, "--seconds must be a number of at least 1/60 (one frame)"},
         {{"--seconds", "inf"}, "not \"inf\""},
         {{"--seconds", "nan"}, "not \"nan\""},
         {{"--seconds", "3s"}, "not \"3s\""},

@@ -1,3 +1,4 @@
+#include "core/base/GameGlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "support/GameWorld.h"
@@ -40,7 +41,7 @@ struct EventLog {
         Note(d.ClickEnd, "ClickEnd");
         Note(d.ClickEndWithoutLockPermission, "ClickEndWithoutLockPermission");
     }
-    template <class... A> void Note(platform::Event<A...>& event, const char* name) {
+    template <class... A> void Note(platform::Event<ClickDetector, A...>& event, const char* name) {
         subscriptions.push_back(event.Subscribe([this, name](A...) { events.push_back(name); }));
     }
     long Count(const std::string& name) const {
@@ -54,6 +55,12 @@ struct ClickDetectorTest : ::testing::Test {
     void SetUp() override {
         world.Frames(1);
         world.EnterRoom("TestRoom");
+        // The menu button shows, as in any room, but opens nothing: presses only meet the UI.
+        GameGlobalProperties::ShowSettingsButton();
+        platform::Scenes()
+            .Find("SettingsButton")
+            ->GetComponent<platform::UIButton>()
+            ->interactable = false;
         world.RunSeconds(1); // well past the double-click window of the start
         log = std::make_unique<EventLog>(world.detector());
     }

@@ -190,3 +190,18 @@ TEST_F(AnimatorStatesTest, SwappingTheControllerRestartsFromItsFirstState) {
     animator->Play("Nowhere");
     EXPECT_TRUE(world.Logged("has no state \"Nowhere\""));
 }
+
+TEST_F(AnimatorStatesTest, APausedGameHoldsGameTimeAnimatorsAndMovesUnscaledOnes) {
+    const struct {
+        Animator::UpdateMode mode;
+        bool moves;
+    } cases[] = {{Animator::UpdateMode::Normal, false}, {Animator::UpdateMode::UnscaledTime, true}};
+    for (const auto& c : cases) {
+        animator->Play("Pickup");
+        animator->updateMode = c.mode;
+        world.engine->time().SetTimeScale(0);
+        world.RunSeconds(0.9);
+        EXPECT_EQ(animator->IsInTransition(), c.moves);
+        world.engine->time().SetTimeScale(1);
+    }
+}

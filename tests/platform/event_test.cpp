@@ -11,9 +11,18 @@ using platform::Subscription;
 
 namespace {
 
-struct Owner {
-    Event<> event;
+// Owns one event and raises it: only an event's owner may.
+template <class... A> struct Source {
+    Event<Source, A...> event;
+    void Raise(A... args) const { event.Raise(args...); }
 };
+using Owner = Source<>;
+
+template <class E>
+concept RaisableFromOutside = requires(const E& event) {
+    event.Raise();
+};
+static_assert(!RaisableFromOutside<Event<Owner>>, "an event is subscribe-only from outside");
 
 // Three subscribers A, B, C; B performs one action during the first raise only.
 struct MidDispatchCase {
@@ -43,7 +52,7 @@ struct Harness {
     }
     void Raise() {
         if (owner) {
-            owner->event.Raise();
+            owner->Raise();
         }
     }
 };
@@ -59,7 +68,7 @@ TEST(Event, HandlesEveryMidDispatchChangeInOrder) {
         {"remove later", [](Harness& h) { h.c.Disconnect(); }, "AB", "AB"},
         {"add", [](Harness& h) { h.d = h.owner->event.Subscribe([&h] { h.calls += "D"; }); }, "ABC",
          "ABCD"},
-        {"nested raise", [](Harness& h) { h.owner->event.Raise(); }, "ABABCC", "ABC"},
+        {"nested raise", [](Harness& h) { h.owner->Raise(); }, "ABABCC", "ABC"},
         {"destroy the owner", [](Harness& h) { h.owner.reset(); }, "ABC", ""},
     };
     for (const auto& testCase : cases) {
@@ -75,23 +84,23 @@ TEST(Event, HandlesEveryMidDispatchChangeInOrder) {
 }
 
 TEST(Event, DisconnectsWhenTheSubscriptionIsDropped) {
-    Event<int> event;
+    Source<int> source;
     int sum = 0;
     {
-        Subscription s = event.Subscribe([&sum](int v) { sum += v; });
-        event.Raise(2);
-        EXPECT_TRUE(event.HasSubscribers());
+        Subscription s = source.event.Subscribe([&sum](int v) { sum += v; });
+        source.Raise(2);
+        EXPECT_TRUE(source.event.HasSubscribers());
     }
-    event.Raise(5);
+    source.Raise(5);
     EXPECT_EQ(sum, 2);
-    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_FALSE(source.event.HasSubscribers());
 }
 
 TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
     Subscription s;
     {
-        Event<> event;
-        s = event.Subscribe([] {});
+        Owner owner;
+        s = owner.event.Subscribe([] {});
         EXPECT_TRUE(s.connected());
     }
     EXPECT_FALSE(s.connected());
@@ -100,11 +109,11 @@ TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
 
 TEST(Event, LogsAThrowingSubscriberAndCallsTheNext) {
     TestWorld world;
-    Event<> event;
+    Owner owner;
     bool reached = false;
-    auto thrower = event.Subscribe([] { throw std::runtime_error("handler failed"); });
-    auto next = event.Subscribe([&reached] { reached = true; });
-    event.Raise();
+    auto thrower = owner.event.Subscribe([] { throw std::runtime_error("handler failed"); });
+    auto next = owner.event.Subscribe([&reached] { reached = true; });
+    owner.Raise();
     EXPECT_TRUE(reached);
     EXPECT_TRUE(world.Logged("handler failed"));
 }
@@ -112,7 +121,7 @@ TEST(Event, LogsAThrowingSubscriberAndCallsTheNext) {
 namespace {
 class Listener : public platform::Component {
 public:
-    Event<>* source = nullptr;
+    Event<Owner>* source = nullptr;
     int* heard = nullptr;
     void OnCreated() override {
         Listen(*source, [this] { ++*heard; });
@@ -122,18 +131,18 @@ public:
 
 TEST(Event, ComponentSubscriptionsEndWithTheComponent) {
     TestWorld world;
-    Event<> persistentEvent;
+    Owner persistent;
     int heard = 0;
     world.engine->scenes().Register("empty", [](platform::Scene&) {});
     world.Load("room", [&](platform::Scene& scene) {
         auto& listener = scene.CreateObject("listener").AddComponent<Listener>();
-        listener.source = &persistentEvent;
+        listener.source = &persistent.event;
         listener.heard = &heard;
     });
-    persistentEvent.Raise();
+    persistent.Raise();
     world.engine->scenes().LoadScene("empty");
     world.Frames(1);
-    persistentEvent.Raise();
+    persistent.Raise();
     EXPECT_EQ(heard, 1);
-    EXPECT_FALSE(persistentEvent.HasSubscribers());
+    EXPECT_FALSE(persistent.event.HasSubscribers());
 }

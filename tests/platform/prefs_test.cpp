@@ -1,4 +1,5 @@
 #include "platform/prefs.h"
+#include "support/Bounds.h"
 
 #include <bit>
 #include <cmath>
@@ -7,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -215,6 +218,9 @@ TEST(PreferenceStore, SetsACorruptFileAsideStartsEmptyAndRewritesAValidFile) {
         {"a float too large", R"({"int": {"good": 1}, "float": {"bad": 1e300}})"},
         {"an unknown float word", R"({"int": {"good": 1}, "float": {"bad": "fast"}})"},
         {"a key of both types", R"({"int": {"good": 1}, "float": {"good": 1.0}})"},
+        {"an object nested below a section", R"({"int": {"good": 1}, "float": {"x": {}}})"},
+        {"deep nesting", std::string(60'000, '[')},
+        {"more than 64 KiB", R"({"int": {"good": 1}})" + std::string(64 * 1024, ' ')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,4 +320,43 @@ TEST(PreferenceStore, KeepsChangesAfterAFailedSaveAndRetriesLater) {
     EXPECT_FALSE(store.dirty());
     EXPECT_EQ(PreferenceStore(file).GetInt("level"), 5);
     EXPECT_EQ(std::distance(fs::directory_iterator(blocker), fs::directory_iterator()), 1);
+}
+
+TEST(PreferenceStore, NeverReadsNorReplacesAFifoOrALinkToADevice) {
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+        bool (*still)(const fs::path&);
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); },
+         [](const fs::path& file) {
+             return fs::is_fifo(file);
+         }},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         [](const fs::path& file) {
+             return fs::read_symlink(file) == "/dev/zero";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const fs::path file = dir.path() / "prefs.json";
+        c.make(file);
+        const auto lines = std::make_shared<std::vector<std::string>>();
+        const auto outcome = OutcomeWithin(std::chrono::seconds(5), [file, lines] {
+            platform::Log log;
+            log.SetSink([lines](std::string_view line) { lines->emplace_back(line); });
+            PreferenceStore store(file, &log);
+            if (store.HasKey("settings_SFX")) {
+                throw std::runtime_error("read something");
+            }
+            store.SetFloat("settings_SFX", 60);
+            store.Save();
+        });
+        ASSERT_EQ(outcome, std::optional<std::string>("")) << "blocked or failed";
+        ASSERT_EQ(lines->size(), 1u);
+        EXPECT_NE(lines->front().find("not a regular file"), std::string::npos);
+        EXPECT_TRUE(c.still(file));
+        EXPECT_FALSE(fs::exists(Aside(file, ".corrupt")));
+    }
 }

@@ -1,12 +1,23 @@
 #include "platform/storage.h"
+#include "support/Bounds.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -61,7 +72,18 @@ std::vector<std::string> Listing(const fs::path& directory) {
     for (const auto& entry : fs::directory_iterator(directory)) {
         names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
     return names;
+}
+
+// The id of a process that has ended and been reaped.
+pid_t DeadProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
 }
 
 // Sets or unsets environment variables for one test and restores them afterwards.
@@ -314,4 +336,113 @@ TEST(Storage, DefaultDataDirFollowsTheEnvironment) {
     EnvironmentGuard::Set("XDG_DATA_HOME", nullptr);
     EnvironmentGuard::Set("HOME", "");
     EXPECT_THROW(Storage::DefaultDataDir(), StorageError);
+}
+
+TEST(Storage, AFolderSwappedForALinkDuringWritesPutsNoFileOutsideTheRoot) {
+    const Sandbox sandbox;
+    const fs::path root = sandbox.root();
+    fs::create_directories(root / "saves");
+    fs::create_directory_symlink(sandbox.outside(), root / "decoy");
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            ::renameat2(AT_FDCWD, (root / "saves").c_str(), AT_FDCWD, (root / "decoy").c_str(),
+                        RENAME_EXCHANGE);
+        }
+    });
+    const Storage storage(root);
+    const auto bytes = Bytes("save");
+    for (int i = 0; i < 2000; ++i) {
+        const std::string file = "/storage/emulated/0/saves/save" + std::to_string(i % 3);
+        try {
+            storage.WriteAtomically(file, bytes);
+            storage.WriteInPlace(file, bytes);
+            storage.CreateDirectory("/storage/emulated/0/saves/folder");
+            storage.DeleteFile(file);
+        } catch (const StorageError&) {
+            // refused while the link stood in the folder's place
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(Listing(sandbox.outside()), std::vector<std::string>{});
+    const fs::path saves = fs::is_symlink(root / "saves") ? root / "decoy" : root / "saves";
+    for (const std::string& name : Listing(saves)) {
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    }
+}
+
+TEST(Storage, AtomicWriteRemovesTemporaryFilesOfDeadWritersOnly) {
+    const Sandbox sandbox;
+    const fs::path root = sandbox.root();
+    const std::string dead = std::to_string(DeadProcessId());
+    const std::string live = std::to_string(::getppid());
+    const struct {
+        std::string name;
+        bool kept;
+    } cases[] = {
+        {"save.tmp-" + dead + "-3", false},
+        {"save.tmp-" + dead + "-40", false},
+        {"save.tmp-" + live + "-1", true},
+        {"save.tmp-" + std::to_string(::getpid()) + "-7", true},
+        {"save.tmp-" + dead + "-5-locked", true},
+        {"save.tmp-" + dead, true},
+        {"save.tmp-" + dead + "-x", true},
+        {"other.tmp-" + dead + "-1", true},
+        {"save.tmp-0-1", true},
+    };
+    std::vector<std::string> expected{"save"};
+    for (const auto& c : cases) {
+        WriteText(root / c.name, "old");
+        if (c.kept) {
+            expected.push_back(c.name);
+        }
+    }
+    // A writer in another process namespace holds its lock, whatever its process id says here.
+    const fs::path locked = root / ("save.tmp-" + dead + "-6");
+    WriteText(locked, "live");
+    expected.push_back(locked.filename());
+    const int held = ::open(locked.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    Storage(root).WriteAtomically("/storage/emulated/0/save", Bytes("new"));
+    ::close(held);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(root), expected);
+    EXPECT_EQ(ReadText(root / "save"), "new");
+}
+
+TEST(Storage, ReadsRefuseWhatIsNotASmallRegularFileWithoutBlocking) {
+    const Sandbox sandbox;
+    const fs::path root = sandbox.root();
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", root / "zero");
+    WriteText(root / "large", std::string(platform::kMaxReadBytes + 1, 'x'));
+    WriteText(root / "small", std::string(100, 'x'));
+    const struct {
+        std::string file;
+        std::size_t limit;
+        const char* why;
+    } cases[] = {
+        {"fifo", platform::kMaxReadBytes, "not a regular file"},
+        {"zero", platform::kMaxReadBytes, "not a regular file"},
+        {"large", platform::kMaxReadBytes, "larger than 1048576 bytes"},
+        {"small", 99, "larger than 99 bytes"},
+    };
+    const auto storage = std::make_shared<const Storage>(root);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path host = root / c.file;
+        const std::string game = "/storage/emulated/0/" + c.file;
+        const auto limit = c.limit;
+        const auto byPath =
+            OutcomeWithin(std::chrono::seconds(5), [=] { platform::ReadWholeFile(host, limit); });
+        ASSERT_TRUE(byPath.has_value()) << "the read blocked";
+        EXPECT_NE(byPath->find(c.why), std::string::npos) << *byPath;
+        const auto byGamePath =
+            OutcomeWithin(std::chrono::seconds(5), [=] { storage->ReadAll(game, limit); });
+        ASSERT_TRUE(byGamePath.has_value()) << "the read blocked";
+        EXPECT_FALSE(byGamePath->empty());
+    }
+    EXPECT_EQ(platform::ReadWholeFile(root / "small", 100).size(), 100u);
 }

@@ -31,7 +31,7 @@ template <class Button> void AddKey(Scene& scene, GameObject& parent, int digit,
                                                      centre.y - kKeySize / 2, kKeySize, kKeySize};
     auto& press = object.AddComponent<platform::UIButton>();
     auto& button = object.AddComponent<Button>();
-    button.Keep(press.onClick.Subscribe([&button] { button.Tap(); }));
+    button.Listen(press.onClick, [&button] { button.Tap(); });
 }
 
 template <class Button>

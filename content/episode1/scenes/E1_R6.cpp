@@ -93,8 +93,8 @@ GameObject& AddBluePrintCloseUp(Scene& scene, GameObject& canvas) {
     back.transform().localScale = Vec3::Zero();
     back.AddComponent<platform::UIImage>().rect = {1620, 900, 200, 120};
     navigation.bluePrintBackButton = &back;
-    navigation.Keep(back.AddComponent<platform::UIButton>().onClick.Subscribe(
-        [&navigation] { navigation.BluePrintBackButton(); }));
+    navigation.Listen(back.AddComponent<platform::UIButton>().onClick,
+                      [&navigation] { navigation.BluePrintBackButton(); });
     container.SetActive(false);
     return back;
 }

@@ -161,9 +161,9 @@ void AddEmailScreen(Scene& scene, GameObject& canvas) {
         GameObject& button = Element(scene, email.button, screen, {160, y, 500, 110});
         AddLabel(scene, button, {180, y + 10, 460, 90}, email.buttonText);
         auto& press = button.AddComponent<platform::UIButton>();
-        handler.Keep(press.onClick.Subscribe([&handler, second = i % 2 == 1] {
+        handler.Listen(press.onClick, [&handler, second = i % 2 == 1] {
             second ? handler.ReadEmail2() : handler.ReadEmail1();
-        }));
+        });
         *buttons[i] = &button;
         GameObject& page = Element(scene, email.page, screen, {760, 160, 1000, 760});
         AddLabel(scene, page, {800, 200, 920, 680},
@@ -171,8 +171,8 @@ void AddEmailScreen(Scene& scene, GameObject& canvas) {
         *pages[i] = &page;
     }
     GameObject& back = Element(scene, "EmailBackButton", screen, {160, 160, 300, 110});
-    handler.Keep(back.AddComponent<platform::UIButton>().onClick.Subscribe(
-        [&handler] { handler.BackButton(); }));
+    handler.Listen(back.AddComponent<platform::UIButton>().onClick,
+                   [&handler] { handler.BackButton(); });
 }
 
 } // namespace

@@ -5,6 +5,11 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
     layers.Define(Episode1Layers::Interactable, "Interactable");
     scenes.Register("PersistentScene", BuildPersistentScene);
     scenes.Register("E1_SplashScreen", BuildSplashScreen);
+    scenes.Register("E1_Menu", BuildMainMenu);
+    scenes.Register("E1_GameOver", BuildGameOver);
+    scenes.Register("E1_Ending", BuildEnding);
+    scenes.Register("E1_Credits", BuildCredits);
+    scenes.Register("E1_Episode2Teaser", BuildEpisode2Teaser);
     scenes.Register("E1_R6", BuildE1_R6);
     scenes.Register("E1_R7", BuildE1_R7);
 }

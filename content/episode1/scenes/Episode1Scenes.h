@@ -15,5 +15,10 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
 // One builder per scene.
 void BuildPersistentScene(platform::Scene& scene);
 void BuildSplashScreen(platform::Scene& scene);
+void BuildMainMenu(platform::Scene& scene);
+void BuildGameOver(platform::Scene& scene);
+void BuildEnding(platform::Scene& scene);
+void BuildCredits(platform::Scene& scene);
+void BuildEpisode2Teaser(platform::Scene& scene);
 void BuildE1_R6(platform::Scene& scene);
 void BuildE1_R7(platform::Scene& scene);

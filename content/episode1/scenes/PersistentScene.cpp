@@ -1,4 +1,7 @@
+#include "content/episode1/scenes/Credits.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/Menus.h"
+#include "content/episode1/scenes/UiLayout.h"
 #include "core/GameController.h"
 #include "core/Persistent.h"
 #include "core/SaveGameAnimation.h"
@@ -16,11 +19,21 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraFade.h"
 #include "presentation/CharacterRepository.h"
+#include "presentation/CreditsInGame.h"
+#include "presentation/Credits_Animation.h"
 #include "presentation/DesolveScreen.h"
 #include "presentation/GlobalAcidMachineTimer.h"
+#include "presentation/Helper.h"
+#include "presentation/InGameMenuHandler.h"
+#include "presentation/MenuEventHandler_InGame.h"
+#include "presentation/PuzzleHelp.h"
+#include "presentation/PuzzleHelpAnimator.h"
 #include "presentation/ReverseTimer.h"
+#include "presentation/SetMenuItems.h"
 #include "presentation/SettingsRealTimeUpdate.h"
+#include "presentation/ShowMenus_InGame.h"
 
 #include <initializer_list>
 #include <memory>
@@ -34,46 +47,47 @@ using platform::Vec3;
 
 namespace {
 
-// The in-game UI is laid out for a 1920 x 1080 screen.
-GameObject& Element(Scene& scene, const char* name, GameObject& parent, Rect rect) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    object.layer = 5;
-    object.AddComponent<platform::UIImage>().rect = rect;
-    return object;
-}
-
-struct SliderSet {
-    platform::UISlider* sfx;
-    platform::UISlider* music;
-    platform::UISlider* brightness;
-};
-
-SliderSet AddSliders(Scene& scene, GameObject& menu, const char* suffix) {
-    auto add = [&](const char* name, float max, float y) {
-        GameObject& object =
-            Element(scene, (std::string(name) + suffix).c_str(), menu, {660, y, 600, 40});
-        auto& slider = object.AddComponent<platform::UISlider>();
-        slider.maxValue = max;
-        return &slider;
-    };
-    return {add("FXSlider", 100, 600), add("MusicSlider", 100, 500),
-            add("BrightnessSlider", 1, 400)};
-}
-
-void AddSettingsMenu(Scene& scene, GameObject& canvas) {
+// The pause menu: its components on "MenuManager", its items under "Menus", hidden until its
+// button "SettingsButton" opens it.
+void AddInGameMenu(Scene& scene, GameObject& canvas, GameObject& menuButton) {
     GameObject& manager = scene.CreateObject("MenuManager", &canvas);
+    auto& fade = manager.AddComponent<CameraFade>();
+    fade.fadeIn = true;
+    auto& start = manager.AddComponent<ShowMenus_InGame>();
+    auto& handler = manager.AddComponent<MenuEventHandler_InGame>();
+    auto& items = manager.AddComponent<SetMenuItems>();
+    start.fade = &fade;
     GameObject& menus = scene.CreateObject("Menus", &manager);
-    GameObject& settings = scene.CreateObject("SettingsSubMenu", &menus);
-    settings.transform().localScale = Vec3::Zero();
-    const SliderSet en = AddSliders(scene, scene.CreateObject("SubMenu_EN", &settings), "");
-    const SliderSet fa = AddSliders(scene, scene.CreateObject("SubMenu_FA", &settings), "_FA");
-    auto& update = settings.AddComponent<SettingsRealTimeUpdate>();
-    update.sfx_en = en.sfx;
-    update.music_en = en.music;
-    update.brightness_en = en.brightness;
-    update.sfx_fa = fa.sfx;
-    update.music_fa = fa.music;
-    update.brightness_fa = fa.brightness;
+    for (GameObject* resume : AddMenu(scene, menus, handler, items)) {
+        start.resumeButtons.emplace_back(resume);
+    }
+    menus.transform().Find("MainMenu")->localScale = Vec3::Zero();
+
+    auto& opener = menuButton.AddComponent<InGameMenuHandler>();
+    opener.settingButton = &menuButton;
+    Button(scene, "SettingsButton", menuButton, {40, 940, 100, 100},
+           [&opener] { opener.ShowMenus(); });
+}
+
+// The credits the in-game menu plays over everything; they run in unscaled time, as the game
+// is paused meanwhile.
+void AddInGameCredits(Scene& scene, GameObject& canvas) {
+    GameObject& background = Element(scene, "CreditsBackground", canvas, {0, 0, 1920, 1080});
+    background.GetComponent<platform::UIImage>()->color = {0, 0, 0, 1};
+    background.transform().localScale = Vec3::Zero();
+    GameObject& container = scene.CreateObject("CreditsContainer", &canvas);
+    container.transform().localScale = Vec3::Zero();
+    Credits_Animation& parts = AddCreditsRoll(scene, container, false);
+    GameObject& roll = parts.gameObject();
+    std::vector<platform::Animator*> animators;
+    roll.GetComponentsInChildren(animators, true);
+    for (platform::Animator* animator : animators) {
+        animator->updateMode = platform::Animator::UpdateMode::UnscaledTime;
+    }
+    auto& credits = roll.AddComponent<CreditsInGame>();
+    credits.creditsObject = &roll;
+    credits.creditsBackground = &background;
+    credits.creditsContainer = &container;
 }
 
 // Every item definition of the episode; the pictures are named after the serials.
@@ -139,8 +153,8 @@ void AddInventory(Scene& scene, GameObject& canvas) {
     GameObject& backdrop = Element(scene, "InventoryBackground", canvas, {0, 0, 1920, 1080});
     backdrop.GetComponent<platform::UIImage>()->color = {0, 0, 0, 0.6f};
     auto& backdropClick = backdrop.AddComponent<InventoryBackground>();
-    backdropClick.Keep(backdrop.AddComponent<platform::UIButton>().onClick.Subscribe(
-        [&backdropClick] { backdropClick.ClickEvent(); }));
+    backdropClick.Listen(backdrop.AddComponent<platform::UIButton>().onClick,
+                         [&backdropClick] { backdropClick.ClickEvent(); });
 
     GameObject& background =
         Element(scene, "InventoryButtonBackground", canvas, {1740, 900, 160, 160});
@@ -150,7 +164,7 @@ void AddInventory(Scene& scene, GameObject& canvas) {
     button.beforeOpen = "InventoryClosed";
     button.afterOpen = "InventoryOpen";
     button.background = &background;
-    button.Keep(press.onClick.Subscribe([&button] { button.OnClick(); }));
+    button.Listen(press.onClick, [&button] { button.OnClick(); });
 
     ItemSlot& usingSlot = AddSlot(scene, "UsingSlot", canvas, {1760, 740, 120, 120});
     usingSlot.gameObject().tag = "UsingSlot";
@@ -173,8 +187,11 @@ void AddCountdown(Scene& scene, GameObject& canvas) {
     GameObject& timerObject = Element(scene, "Timer", canvas, {860, 980, 200, 80});
     auto& timer = timerObject.AddComponent<ReverseTimer>();
     timer.minutes = 5;
+    timer.seconds = 0;
+    timer.secordsToTrigger = 1;
     timer.currentMinutes = 5;
-    timerObject.AddComponent<GlobalAcidMachineTimer>();
+    auto& display = timerObject.AddComponent<GlobalAcidMachineTimer>();
+    display.timerText = &Label(scene, "TimerText", timerObject, {860, 980, 200, 80});
 }
 
 std::shared_ptr<const Character> Speaker(const char* serial, const char* name) {
@@ -272,17 +289,45 @@ void AddAudio(Scene& scene, GameObject& controller) {
                             {"Music_Credits", 150, false}});
 }
 
+// Rests in "Hide"; on "Show" it appears for six seconds and speaks the hint half a second in;
+// "Invisible" sends it back at once.
+std::shared_ptr<platform::AnimatorController> HelpFigureController() {
+    using platform::AnimatorConditionMode;
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = "PuzzleHelp";
+    controller->AddTrigger("Show").AddTrigger("Invisible");
+    controller->AddState({"Hide", "", 1, true})
+        .AddState({"Appear", "", 6, false, {{0.5f, "ShowHelp"}}});
+    controller->AddTransition({"Hide", "Appear", {{"Show", AnimatorConditionMode::If, 0}}})
+        .AddTransition({"Appear", "Hide", {}, true, 1})
+        .AddTransition(
+            {"", "Hide", {{"Invisible", AnimatorConditionMode::If, 0}}, false, 1, 0, true});
+    return controller;
+}
+
+void AddHelpFigure(Scene& scene, GameObject& controller) {
+    GameObject& helper = scene.CreateObject("PuzzleHelper", &controller);
+    auto& help = helper.AddComponent<PuzzleHelp>();
+    GameObject& figure = scene.CreateObject("HelpFigure", &helper);
+    figure.AddComponent<platform::SpriteRenderer>().sprite = "HelpFigure";
+    auto& animator = figure.AddComponent<platform::Animator>();
+    animator.SetController(HelpFigureController());
+    figure.AddComponent<PuzzleHelpAnimator>();
+    help.animator = &animator;
+}
+
 GameObject& AddCanvas(Scene& scene, GameObject& controller) {
-    GameObject& canvas = scene.CreateObject("Canvas", &controller);
-    canvas.layer = 5;
-    canvas.AddComponent<platform::UICanvas>();
-    canvas.AddComponent<platform::UIHitTester>();
+    GameObject& canvas = AddUiCanvas(scene, "Canvas", &controller);
     canvas.AddComponent<platform::EventSystem>();
-    Element(scene, "SettingsButtonContainer", canvas, {40, 940, 100, 100});
-    Element(scene, "PuzzleHelpButton", canvas, {160, 940, 100, 100});
+    GameObject& menuButton = Element(scene, "SettingsButtonContainer", canvas, {40, 940, 100, 100});
+    GameObject& helpButton = Element(scene, "PuzzleHelpButton", canvas, {160, 940, 100, 100});
+    auto& helper = helpButton.AddComponent<Helper>();
+    helper.Listen(helpButton.AddComponent<platform::UIButton>().onClick,
+                  [&helper] { helper.ShowHelp(); });
     AddInventory(scene, canvas);
     AddCountdown(scene, canvas);
-    AddSettingsMenu(scene, canvas);
+    AddInGameMenu(scene, canvas, menuButton);
+    AddInGameCredits(scene, canvas);
 
     AddSubtitles(scene, canvas);
     AddSaveIcon(scene, canvas);
@@ -304,6 +349,8 @@ void BuildPersistentScene(Scene& scene) {
     detector.UICanvas = &canvas;
     detector.layers = {"Interactable", "Floor"};
     detector.swipeThreshold = 30;
+
+    AddHelpFigure(scene, object);
 
     GameObject& tapEffect = scene.CreateObject("TapEffect", &object);
     tapEffect.AddComponent<platform::ParticleSystem>();

@@ -28,7 +28,7 @@ void AddKey(Scene& scene, GameObject& keypad, int digit) {
                 {centre.x - kKeySize / 2, centre.y - kKeySize / 2, kKeySize, kKeySize});
     auto& press = key.AddComponent<platform::UIButton>();
     auto& button = key.AddComponent<SafeKeypadButton>();
-    button.Keep(press.onClick.Subscribe([&button] { button.Tap(); }));
+    button.Listen(press.onClick, [&button] { button.Tap(); });
 }
 } // namespace
 

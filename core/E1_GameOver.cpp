@@ -1,0 +1,48 @@
+#include "core/E1_GameOver.h"
+
+#include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
+#include "platform/text.h"
+#include "presentation/AudioManager.h"
+#include "presentation/PuzzleHelp.h"
+
+namespace {
+constexpr double kSecondsBeforeLoad = 5;
+} // namespace
+
+void E1_GameOver::OnFirstFrame() {
+    ShowMessage();
+    if (PuzzleHelp* help = GameGlobalProperties::PuzzleHelper()) {
+        help->Invisible();
+    }
+    GameGlobalProperties::HideSettingsButton();
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->StartCutScene();
+    }
+    if (AudioManager* audio = GlobalProperties::AudioManager()) {
+        audio->StopAll();
+    }
+    StartRoutine(LoadAfterAWhile());
+}
+
+void E1_GameOver::ShowMessage() const {
+    const GameController* controller = GlobalProperties::GameController();
+    platform::UIText* text = textObject.get();
+    if (controller == nullptr || text == nullptr) {
+        return;
+    }
+    if (controller->Language == "EN") {
+        text->text = englishText;
+    } else if (controller->Language == "FA") {
+        text->text = platform::ShapeRtl(persianText);
+    }
+}
+
+// A failed load leaves the screen up; its load control then leads on (E1_GameOver_Load).
+platform::Routine E1_GameOver::LoadAfterAWhile() {
+    co_await platform::WaitSeconds{kSecondsBeforeLoad};
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->LoadGame();
+    }
+}

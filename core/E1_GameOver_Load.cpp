@@ -1,0 +1,12 @@
+#include "core/E1_GameOver_Load.h"
+
+#include "core/GameController.h"
+#include "core/base/GlobalProperties.h"
+#include "platform/engine.h"
+
+void E1_GameOver_Load::OnTap() {
+    GameController* controller = GlobalProperties::GameController();
+    if (controller == nullptr || !controller->LoadGame()) {
+        platform::Scenes().LoadScene("E1_Menu");
+    }
+}

@@ -1,0 +1,15 @@
+#include "presentation/End_Credits.h"
+
+#include "presentation/CreditsInGame.h"
+
+void End_Credits::EndCredits() {
+    CreditsInGame::HideCredits();
+}
+
+bool End_Credits::ReceiveAnimationEvent(std::string_view functionName) {
+    if (functionName != "EndCredits") {
+        return false;
+    }
+    EndCredits();
+    return true;
+}

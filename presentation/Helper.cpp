@@ -1,0 +1,11 @@
+#include "presentation/Helper.h"
+
+#include "core/base/GameGlobalProperties.h"
+#include "presentation/PuzzleHelp.h"
+
+void Helper::ShowHelp() {
+    GameGlobalProperties::UpdateHelp();
+    if (PuzzleHelp* figure = GameGlobalProperties::PuzzleHelper()) {
+        figure->Show();
+    }
+}
