@@ -13,6 +13,7 @@
 #include "platform/render.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -79,6 +80,14 @@ std::vector<NavNode*> Tree(Scene& scene, int count) {
     return nodes;
 }
 
+// The grid and one node beside it that nothing lists: the search exhausts the grid, searching
+// branch points again after every backtrack, so its steps grow with the square of the nodes.
+std::vector<NavNode*> GridToUnreachable(Scene& scene, int count) {
+    auto nodes = Grid(scene, count);
+    nodes.push_back(Nodes(scene, 1, [](int) { return Vec2{-1, -1}; }).front());
+    return nodes;
+}
+
 NavTimeStamp CurrentStamp(NavNode& probe) {
     std::vector<NavNode*> list;
     Extensions::AddNode(list, &probe);
@@ -94,13 +103,18 @@ void FindPathOn(benchmark::State& state,
     bench.engine->scenes().LoadSceneNow("Graph");
     NavNode& probe = *nodes.front();
     NavTimeStamp stamps = 0;
+    std::uint64_t steps = 0;
     for (auto _ : state) {
         const NavTimeStamp before = CurrentStamp(probe);
+        const std::uint64_t stepsBefore = NavPathFinder::Steps();
         benchmark::DoNotOptimize(NavPathFinder::FindPath(nullptr, nodes.front(), nodes.back()));
+        steps = NavPathFinder::Steps() - stepsBefore;
         stamps = CurrentStamp(probe) - before - 1;
     }
     // Each stamp would have cost a 1-ms pause with a wall-clock stamp.
     state.counters["stamps"] = double(stamps);
+    state.counters["steps"] = double(steps);
+    state.SetComplexityN(count);
 }
 
 void BM_FindPathChain(benchmark::State& state) {
@@ -112,9 +126,30 @@ void BM_FindPathGrid(benchmark::State& state) {
 void BM_FindPathTree(benchmark::State& state) {
     FindPathOn(state, Tree);
 }
-BENCHMARK(BM_FindPathChain)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindPathGrid)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindPathTree)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+void BM_FindPathGridToUnreachable(benchmark::State& state) {
+    FindPathOn(state, GridToUnreachable);
+}
+// The fitted growth (BigO) is over the graph's node count.
+BENCHMARK(BM_FindPathChain)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPathGrid)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPathTree)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPathGridToUnreachable)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 // A room of 30 nodes in three rows of ten, 40 edges (27 along the rows, 13 between them), one
 // floor detector per edge, and the character on the first node.
@@ -202,14 +237,18 @@ void BM_TapOn30NodeRoom(benchmark::State& state) {
     ClickDetector& detector = *GlobalProperties::ClickDetector();
     NavNode& probe = *setup.room.nodes.front();
     NavTimeStamp stamps = 0;
+    std::uint64_t steps = 0;
     for (auto _ : state) {
         setup.room.PutAgentOnFirstNode();
         const NavTimeStamp before = CurrentStamp(probe);
+        const std::uint64_t stepsBefore = NavPathFinder::Steps();
         detector.DoCheckClick();
+        steps = NavPathFinder::Steps() - stepsBefore;
         stamps = CurrentStamp(probe) - before - 1;
     }
     state.counters["path_nodes"] = double(setup.room.agent->pathNodes.size());
     state.counters["stamps"] = double(stamps);
+    state.counters["steps"] = double(steps);
 }
 BENCHMARK(BM_TapOn30NodeRoom)->Unit(benchmark::kMicrosecond);
 

@@ -8,10 +8,12 @@ class NavAgent;
 // character from the entry values.
 class RoomAgentPosition : public platform::Component {
 public:
+    // Moves and turns the character to the entry values and puts it on their nodes and path.
+    static void PlaceAgent(NavAgent& agent);
+
     void OnFirstFrame() override;
 
 private:
-    static void PlaceAgent(NavAgent& agent);
     static void SetEntryNodes(NavAgent& agent);
     static void SetEntryPath(NavAgent& agent);
 };

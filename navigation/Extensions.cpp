@@ -11,11 +11,17 @@ NavTimeStamp NextStamp() {
 }
 } // namespace
 
+NavTimeStamp Extensions::Stamp(NavNode& node) {
+    const NavTimeStamp stamp = NextStamp();
+    node.SetTimeStamp(stamp);
+    return stamp;
+}
+
 void Extensions::AddNode(std::vector<NavNode*>& list, NavNode* node) {
     if (node == nullptr) {
         return;
     }
-    node->SetTimeStamp(NextStamp());
+    Stamp(*node);
     list.push_back(node);
 }
 

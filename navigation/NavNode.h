@@ -48,5 +48,17 @@ protected:
     virtual void CollidedWithNode();
 
 private:
+    friend class NavPathFinder;
+
+    // What the running path search knows of this node; stale once `search` is not its number.
+    struct SearchMarks {
+        std::uint64_t search = 0;
+        int pathCount = 0;
+        int lastPathEntry = -1;
+        int stackCells = 0;
+        bool forbidden = false;
+    };
+
     NavTimeStamp timeStamp_ = 0;
+    SearchMarks searchMarks_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class NavNode;
@@ -24,10 +25,9 @@ public:
     // The step into the neighbour `n`.
     static NavNode* Fn2(NavNode* n, NavNode* targetNode, NodeList* pathNodes, NodeList* forbidden,
                         NodeList* stack);
+    // The steps (Fn1 calls) every search so far has taken: a measure of the searches' work.
+    static std::uint64_t Steps();
 
 private:
-    static NodeList Candidates(const NavNode& node, const NodeList& pathNodes,
-                               const NodeList& forbidden);
-    static void ForbidVisitedAfter(const NavNode& branchPoint, NodeList& pathNodes,
-                                   NodeList& forbidden);
+    class Search;
 };

@@ -135,9 +135,6 @@ void Player::OnReachCarDoor() {
 }
 
 bool Player::ReceiveAnimationEvent(std::string_view functionName) {
-    if (functionName != "OnReachCarDoor") {
-        return false;
-    }
-    OnReachCarDoor();
-    return true;
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"OnReachCarDoor", &Player::OnReachCarDoor}});
 }

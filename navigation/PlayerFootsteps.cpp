@@ -20,12 +20,8 @@ void PlayerFootsteps::footrighttouchfloor() {
 }
 
 bool PlayerFootsteps::ReceiveAnimationEvent(std::string_view functionName) {
-    if (functionName == "footlefttouchfloor") {
-        footlefttouchfloor();
-    } else if (functionName == "footrighttouchfloor") {
-        footrighttouchfloor();
-    } else {
-        return false;
-    }
-    return true;
+    return platform::CallAnimationEvent(
+        *this, functionName,
+        {{"footlefttouchfloor", &PlayerFootsteps::footlefttouchfloor},
+         {"footrighttouchfloor", &PlayerFootsteps::footrighttouchfloor}});
 }

@@ -4,6 +4,7 @@
 #include "platform/event.h"
 #include "platform/geometry.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,25 @@ public:
     // Runs the named operation; false when this component has none of that name.
     virtual bool ReceiveAnimationEvent(std::string_view functionName) = 0;
 };
+
+// One operation a receiver answers an animation event with.
+template <class T> struct AnimationEventHandler {
+    std::string_view functionName;
+    void (T::*operation)();
+};
+
+// Runs the receiver's operation listed under the function name; false when none is listed.
+template <class T>
+bool CallAnimationEvent(T& receiver, std::string_view functionName,
+                        std::initializer_list<AnimationEventHandler<T>> handlers) {
+    for (const auto& handler : handlers) {
+        if (handler.functionName == functionName) {
+            (receiver.*handler.operation)();
+            return true;
+        }
+    }
+    return false;
+}
 
 // Plays an animation controller on its object (one layer) and holds the values of its
 // parameters. Setting or reading a parameter the controller does not declare, or one of another

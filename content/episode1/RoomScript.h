@@ -44,6 +44,14 @@ public:
     // never been entered (global state 5 false). Errors are ignored.
     void MilestoneSave();
 
+    // The first Item of the loaded scenes with that serial, or null.
+    static Item* FindItem(std::string_view serial);
+    // A taken item is in the inventory and gone from the floor; otherwise it lies in the room.
+    // Nothing for a missing item.
+    static void PlaceItem(Item* item, bool taken);
+    // Shows an object at scale (1, 1, 1) or hides it at zero scale; nothing for null.
+    static void SetShown(platform::GameObject* object, bool shown);
+
     // The room's start: hides the help figure, takes over or creates the states, applies them
     // and stores the setting (see the hooks below, called in this order).
     void OnFirstFrame() final;
@@ -77,14 +85,6 @@ protected:
             Listen(*pickedUp, std::forward<F>(handler));
         }
     }
-
-    // The first Item of the loaded scenes with that serial, or null.
-    static Item* FindItem(std::string_view serial);
-    // A taken item is in the inventory and gone from the floor; otherwise it lies in the room.
-    // Nothing for a missing item.
-    static void PlaceItem(Item* item, bool taken);
-    // Shows an object at scale (1, 1, 1) or hides it at zero scale; nothing for null.
-    static void SetShown(platform::GameObject* object, bool shown);
 
 private:
     static platform::Event<Pickup>* PickedUpEvent(Item* item);

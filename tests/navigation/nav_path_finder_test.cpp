@@ -14,7 +14,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-// A graph written as "A:B,C" lines: node A lists B then C.
+// A graph written as "A:B,C" lines: node A lists B then C; "-" is an absent entry.
 struct Graph {
     std::map<std::string, NavNode*> nodes;
 
@@ -38,7 +38,7 @@ struct NavPathFinderTest : ::testing::Test {
             for (auto& [node, list] : lists) {
                 std::stringstream names(list);
                 for (std::string neighbour; std::getline(names, neighbour, ',');) {
-                    node->nodes.push_back(graph[neighbour]);
+                    node->nodes.push_back(neighbour == "-" ? nullptr : graph[neighbour]);
                 }
             }
         });
@@ -109,6 +109,13 @@ TEST_F(NavPathFinderTest, FindsThePathsOfTheSearchCases) {
          {"A", "B", "C", "T"},
          false},
         {"an unreachable target", {"A:B", "B:A", "T:"}, "A", "T", {"A", "B"}, true},
+        {"absent neighbours beside a way on",
+         {"A:-,B,-", "B:-,T", "T:"},
+         "A",
+         "T",
+         {"A", "B", "T"},
+         false},
+        {"a node whose only neighbours are absent", {"A:-,-,-", "T:"}, "A", "T", {"A"}, true},
         {"an unreachable target after a backtrack",
          {"A:B,C", "B:A", "C:A", "T:"},
          "A",

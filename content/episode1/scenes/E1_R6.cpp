@@ -4,6 +4,7 @@
 #include "content/episode1/E1_R6_UseCrowbarOnDoor.h"
 #include "content/episode1/R1_R6_RoomSetting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/KeypadPanel.h"
 #include "content/episode1/scenes/RoomFrame.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
@@ -72,11 +73,9 @@ GameObject& AddHose(Scene& scene) {
 }
 
 GameObject& AddBluePrintCloseUp(Scene& scene, GameObject& canvas) {
-    GameObject& container = scene.CreateObject("BluePrintContainer", &canvas);
-    container.layer = 5;
-    auto& picture = container.AddComponent<platform::UIImage>();
-    picture.rect = {360, 140, 1200, 800};
+    auto& picture = AddOverlayImage(scene, "BluePrintContainer", canvas, {360, 140, 1200, 800});
     picture.sprite = "BluePrint";
+    GameObject& container = picture.gameObject();
     for (std::size_t i = 0; i < std::size(kBluePrintNumbers); ++i) {
         GameObject& number =
             scene.CreateObject("Number (" + std::to_string(i + 1) + ")", &container);
@@ -88,10 +87,9 @@ GameObject& AddBluePrintCloseUp(Scene& scene, GameObject& canvas) {
     auto& navigation = container.AddComponent<BluePrintNavigation>();
     navigation.dragSpeed = 10;
 
-    GameObject& back = scene.CreateObject("BluePrintBackButton", &canvas);
-    back.layer = 5;
+    GameObject& back =
+        AddOverlayImage(scene, "BluePrintBackButton", canvas, {1620, 900, 200, 120}).gameObject();
     back.transform().localScale = Vec3::Zero();
-    back.AddComponent<platform::UIImage>().rect = {1620, 900, 200, 120};
     navigation.bluePrintBackButton = &back;
     navigation.Listen(back.AddComponent<platform::UIButton>().onClick,
                       [&navigation] { navigation.BluePrintBackButton(); });
@@ -120,7 +118,7 @@ void BuildE1_R6(Scene& scene) {
     GameObject& hose = AddHose(scene);
     GameObject& lights = scene.CreateObject("Lights");
     lights.AddComponent<platform::SpriteRenderer>().sprite = "R6_Lights";
-    AddBluePrint(scene, AddRoomCanvas(scene));
+    AddBluePrint(scene, AddOverlayCanvas(scene, "RoomCanvas", 10));
 
     auto& script = scene.CreateObject("R6_Setting").AddComponent<R1_R6_RoomSetting>();
     script.hose = &hose;

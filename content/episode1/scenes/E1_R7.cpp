@@ -2,6 +2,7 @@
 #include "content/episode1/E1_R7_GetNoteForCarKeys.h"
 #include "content/episode1/E1_R7_RoomSetting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/KeypadPanel.h"
 #include "content/episode1/scenes/RoomFrame.h"
 #include "content/episode1/scenes/SafeKeypadPanel.h"
 #include "interaction/BlackLightAction.h"
@@ -60,13 +61,6 @@ constexpr Email kEmails[] = {
      "از: م.\nموضوع: کلید ون\n\nکلید یدک ون را روی میز کار در کارگاه گذاشتم. لطفا این بار گمش "
      "نکن."},
 };
-
-GameObject& Element(Scene& scene, const std::string& name, GameObject& parent, Rect rect) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    object.layer = 5;
-    object.AddComponent<platform::UIImage>().rect = rect;
-    return object;
-}
 
 void AddLabel(Scene& scene, GameObject& parent, Rect rect, std::string text) {
     auto& label = scene.CreateObject("Text", &parent).AddComponent<platform::UIText>();
@@ -147,7 +141,8 @@ UseItem& AddSafe(Scene& scene, GameObject& keyCard, GameObject& watch) {
 }
 
 void AddEmailScreen(Scene& scene, GameObject& canvas) {
-    GameObject& screen = Element(scene, "LaptopEmailScreen", canvas, {0, 0, 1920, 1080});
+    GameObject& screen =
+        AddOverlayImage(scene, "LaptopEmailScreen", canvas, {0, 0, 1920, 1080}).gameObject();
     screen.transform().localScale = Vec3::Zero();
     auto& handler = screen.AddComponent<E1_R7_EmailHandler>();
     platform::Weak<GameObject>* buttons[] = {&handler.email1Btn_EN, &handler.email2Btn_EN,
@@ -158,19 +153,22 @@ void AddEmailScreen(Scene& scene, GameObject& canvas) {
         const Email& email = kEmails[i];
         const bool persian = i >= 2;
         const float y = 800.0f - 140.0f * static_cast<float>(i % 2);
-        GameObject& button = Element(scene, email.button, screen, {160, y, 500, 110});
+        GameObject& button =
+            AddOverlayImage(scene, email.button, screen, {160, y, 500, 110}).gameObject();
         AddLabel(scene, button, {180, y + 10, 460, 90}, email.buttonText);
         auto& press = button.AddComponent<platform::UIButton>();
         handler.Listen(press.onClick, [&handler, second = i % 2 == 1] {
             second ? handler.ReadEmail2() : handler.ReadEmail1();
         });
         *buttons[i] = &button;
-        GameObject& page = Element(scene, email.page, screen, {760, 160, 1000, 760});
+        GameObject& page =
+            AddOverlayImage(scene, email.page, screen, {760, 160, 1000, 760}).gameObject();
         AddLabel(scene, page, {800, 200, 920, 680},
                  persian ? platform::ShapeRtl(email.text) : email.text);
         *pages[i] = &page;
     }
-    GameObject& back = Element(scene, "EmailBackButton", screen, {160, 160, 300, 110});
+    GameObject& back =
+        AddOverlayImage(scene, "EmailBackButton", screen, {160, 160, 300, 110}).gameObject();
     handler.Listen(back.AddComponent<platform::UIButton>().onClick,
                    [&handler] { handler.BackButton(); });
 }
@@ -186,7 +184,7 @@ void BuildE1_R7(Scene& scene) {
     UseItem& safeUse = AddSafe(scene, keyCard, watch);
     GameObject& lights = scene.CreateObject("Lights");
     lights.AddComponent<platform::SpriteRenderer>().sprite = "R7_Lights";
-    GameObject& canvas = AddRoomCanvas(scene);
+    GameObject& canvas = AddOverlayCanvas(scene, "RoomCanvas", 10);
     AddEmailScreen(scene, canvas);
     AddSafeKeypadPanel(scene, canvas);
 

@@ -10,6 +10,8 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
     scenes.Register("E1_Ending", BuildEnding);
     scenes.Register("E1_Credits", BuildCredits);
     scenes.Register("E1_Episode2Teaser", BuildEpisode2Teaser);
+    scenes.Register("E1_Intro", BuildIntro);
+    scenes.Register("E1_R1", BuildRoom1);
     scenes.Register("E1_R6", BuildE1_R6);
     scenes.Register("E1_R7", BuildE1_R7);
 }

@@ -20,5 +20,7 @@ void BuildGameOver(platform::Scene& scene);
 void BuildEnding(platform::Scene& scene);
 void BuildCredits(platform::Scene& scene);
 void BuildEpisode2Teaser(platform::Scene& scene);
+void BuildIntro(platform::Scene& scene);
+void BuildRoom1(platform::Scene& scene);
 void BuildE1_R6(platform::Scene& scene);
 void BuildE1_R7(platform::Scene& scene);

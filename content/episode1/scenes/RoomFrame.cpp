@@ -8,15 +8,17 @@
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "core/RoomAgentPosition.h"
 #include "interaction/DoorInteraction.h"
+#include "navigation/CameraCrop.h"
+#include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
 #include "navigation/Player.h"
+#include "navigation/PlayerFootsteps.h"
+#include "navigation/cameraZoomController.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
-#include "platform/render.h"
-#include "platform/ui.h"
 
 #include <algorithm>
 #include <string>
@@ -82,16 +84,31 @@ void AddCharacter(Scene& scene, const RoomFrame& frame, NavPath& path,
     footCollider.isTrigger = true;
     footCollider.hasBody = true;
 
-    GameObject& drawing = scene.CreateObject("Body", &player);
-    drawing.AddComponent<platform::SpriteRenderer>().sprite = "Player";
+    GameObject& trigger = scene.CreateObject("CollisionTrigger", &player);
+    trigger.transform().localPosition = {0, 0.5f, 0};
 
     auto& agent = player.AddComponent<NavAgent>();
     agent.navPathDetector = &foot;
-    agent.collisionTrigger = &drawing;
+    agent.collisionTrigger = &trigger;
     agent.path = &path;
     agent.originNode = nodes.at(static_cast<std::size_t>(frame.originNode - 1));
     agent.destinationNode = nodes.at(static_cast<std::size_t>(frame.destinationNode - 1));
     player.AddComponent<Player>();
+    player.AddComponent<PlayerFootsteps>();
+}
+
+void AddCamera(Scene& scene, const RoomFrame& frame) {
+    GameObject& camera = AddMainCamera(scene, frame.camera);
+    auto& follow = camera.AddComponent<CameraFollow>();
+    follow.maxSize = frame.cameraSize;
+    follow.followSpeed = 2;
+    follow.xMin = frame.cameraXMin;
+    follow.xMax = frame.cameraXMax;
+    follow.yMin = frame.cameraY;
+    follow.yMax = frame.cameraY;
+    follow.offset = frame.cameraOffset;
+    camera.AddComponent<CameraCrop>();
+    camera.AddComponent<cameraZoomController>();
 }
 
 } // namespace
@@ -117,7 +134,7 @@ RoomFrame RoomFrame::Chain(std::initializer_list<float> xs, float y) {
 
 void AddRoomFrame(Scene& scene, const RoomFrame& frame) {
     AddSceneLoader(scene);
-    AddMainCamera(scene, frame.camera);
+    AddCamera(scene, frame);
     GameObject& pathObject = scene.CreateObject("Path (1)");
     auto& path = pathObject.AddComponent<NavPath>();
     const std::vector<NavNode*> nodes = AddNodes(scene, pathObject, frame);
@@ -129,19 +146,12 @@ void AddRoomFrame(Scene& scene, const RoomFrame& frame) {
     AddHelpFigureMarker(scene, frame.helpFigureAt, frame.helpFigureScale, frame.helpFigureOrder);
 }
 
-GameObject& AddRoomCanvas(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("RoomCanvas");
-    canvas.layer = 5;
-    canvas.AddComponent<platform::UICanvas>().sortingOrder = 10;
-    canvas.AddComponent<platform::UIHitTester>();
-    return canvas;
-}
-
 GameObject& AddInteractable(Scene& scene, const char* name, Vec2 at, Vec2 size, bool trigger) {
     GameObject& object = scene.CreateObject(name);
     object.tag = "Interactable";
     object.layer = Episode1Layers::Interactable;
-    object.transform().localPosition = Vec3(at);
+    // In front of the floor, so a press on the object reaches its own collider.
+    object.transform().localPosition = {at.x, at.y, -0.5f};
     auto& collider = object.AddComponent<platform::BoxCollider2D>();
     collider.size = size;
     collider.isTrigger = trigger;

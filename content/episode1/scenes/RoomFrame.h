@@ -9,7 +9,8 @@
 
 class DoorInteraction;
 
-// What every room scene has around its own things: the main camera, the floor graph "Path (1)"
+// What every room scene has around its own things: the main camera (following the character
+// within bounds), the floor graph "Path (1)"
 // with nodes "Node (1)", "Node (2)", … and a floor detector over each segment, the player
 // character, a RoomAgentPosition, a SceneLoader and the help figure's marker.
 struct RoomFrame {
@@ -29,7 +30,13 @@ struct RoomFrame {
     platform::Vec2 characterAt;
     int originNode = 1;
     int destinationNode = 2;
+    // The main camera: where it starts, and the bounds and zoom it follows the character within.
     platform::Vec3 camera{0, 0, -10};
+    float cameraXMin = 0;
+    float cameraXMax = 0;
+    float cameraY = 0;
+    float cameraSize = 5;
+    platform::Vec2 cameraOffset;
     platform::Vec3 helpFigureAt;
     float helpFigureScale = 1;
     int helpFigureOrder = 0;
@@ -41,9 +48,6 @@ struct RoomFrame {
 
 // Adds the frame's objects to a room scene.
 void AddRoomFrame(platform::Scene& scene, const RoomFrame& frame);
-
-// The room's own canvas, in front of the shared one, for its close-ups and panels.
-platform::GameObject& AddRoomCanvas(platform::Scene& scene);
 
 // A tappable thing of the room: tagged "Interactable" on its layer, with a box of that size.
 platform::GameObject& AddInteractable(platform::Scene& scene, const char* name, platform::Vec2 at,

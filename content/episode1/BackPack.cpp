@@ -1,0 +1,112 @@
+#include "content/episode1/BackPack.h"
+
+#include "content/episode1/Room1Setting.h"
+#include "core/GameController.h"
+#include "core/base/GlobalProperties.h"
+#include "interaction/Pickup.h"
+#include "inventory/InventoryButton.h"
+#include "inventory/ItemSlot.h"
+#include "navigation/NavAgent.h"
+#include "navigation/Player.h"
+#include "platform/engine.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+using platform::Vec2;
+
+namespace {
+// At most maxStep from `from` towards `to`.
+Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+    const Vec2 way = to - from;
+    const float length = way.Length();
+    return length <= maxStep || length == 0 ? to : from + way * (maxStep / length);
+}
+} // namespace
+
+void BackPack::OnFirstFrame() {
+    if (auto* pickup = gameObject().GetComponent<Pickup>()) {
+        Listen(pickup->OnPickedUp, [this] { Pickup_OnPickedUp(); });
+    }
+    backPackPickedup = false;
+    if (ClickDetector* detector = GlobalProperties::ClickDetector()) {
+        Listen(detector->GameObjectClicked,
+               [this](const ClickDetector::ClickList& clickData, Vec2) {
+                   ClickDetector_GameObjectClicked(clickData);
+               });
+    }
+}
+
+void BackPack::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {
+    isSaid = std::any_of(clickData.begin(), clickData.end(), [this](const ClickData& click) {
+        return click.itemObject == &gameObject();
+    });
+}
+
+void BackPack::OnPressed() {
+    if (!isEnabled) {
+        return;
+    }
+    isSaid = true;
+    if (const Room1Setting* room = Room1Setting::Find();
+        room != nullptr && room->cutScenestate == 1) {
+        GlobalProperties::SetAllowPickup(true);
+    }
+}
+
+void BackPack::OnFrame() {
+    if (isEnabled && !backPackPickedup) {
+        HoldCharacterBack();
+    }
+}
+
+void BackPack::HoldCharacterBack() {
+    NavAgent* agent = GlobalProperties::Agent();
+    if (agent == nullptr) {
+        return;
+    }
+    const platform::Vec3 bag = transform().position();
+    const platform::Vec3 character = agent->transform().position();
+    const float stepLength =
+        static_cast<float>(platform::GameTime().deltaTime()) * agent->walkSpeed;
+    const Vec2 next = MoveTowards(character.xy(), bag.xy(), stepLength);
+    if (next.x >= bag.x + stopPosition.x) {
+        return;
+    }
+    agent->Stop();
+    agent->transform().SetPosition({bag.x + stopPosition.x, bag.y + stopPosition.y, character.z});
+    if (!isSaid) {
+        isSaid = true;
+        SayWhy();
+    }
+}
+
+void BackPack::SayWhy() {
+    GameController* controller = GlobalProperties::GameController();
+    if (controller == nullptr) {
+        return;
+    }
+    controller->ShowSubTitle(
+        true, {Dialog{0, platform::ShapeRtl("بهتره اين کيف رو بردارم!"),
+                      "It's better to take this bag with me!", 2, "EL"},
+               Dialog{0, platform::ShapeRtl("اگه وسيله بدرد بخوری پيدا شد مي تونم توش نگهدارم!"),
+                      "If I find a useful thing I can carry it in this bag.", 4, "EL"}});
+}
+
+void BackPack::Pickup_OnPickedUp() {
+    if (!isEnabled) {
+        return;
+    }
+    backPackPickedup = true;
+    if (NavAgent* agent = GlobalProperties::Agent()) {
+        if (auto* player = agent->gameObject().GetComponent<Player>()) {
+            player->ShowBackPack(true);
+        }
+    }
+    if (InventoryButton* button = GlobalProperties::InventoryButton()) {
+        button->Show();
+    }
+    if (ItemSlot* usingSlot = GlobalProperties::UsingSlot()) {
+        usingSlot->Show();
+    }
+}

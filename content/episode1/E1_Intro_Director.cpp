@@ -1,0 +1,46 @@
+#include "content/episode1/E1_Intro_Director.h"
+
+#include "content/episode1/IntroSteps.h"
+#include "content/episode1/NamedSound.h"
+#include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
+#include "navigation/CameraFollow.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "presentation/AudioManager.h"
+#include "presentation/CameraFade.h"
+
+E1_Intro_Director* E1_Intro_Director::Find() {
+    return platform::Scenes().FindObjectOfType<E1_Intro_Director>();
+}
+
+void E1_Intro_Director::OnFirstFrame() {
+    if (AudioManager* audio = GlobalProperties::AudioManager()) {
+        audio->StopAll();
+    }
+    if (Camera1 != nullptr) {
+        if (auto* follow = Camera1->gameObject().GetComponent<CameraFollow>()) {
+            Listen(follow->OnCameraHasMaxZoomSize,
+                   [this] { CameraFollow_OnCameraHasMaxZoomSize(); });
+        }
+        if (auto* fade = Camera1->gameObject().GetComponent<CameraFade>()) {
+            Listen(fade->OnFadedOut, [] { LoadRoomOne(); });
+        }
+    }
+    PlayNamedSound("FX_Ambient");
+    GameController* controller = GlobalProperties::GameController();
+    platform::Transform* settings =
+        controller != nullptr ? controller->transform().Find("Canvas/SettingsButtonContainer")
+                              : nullptr;
+    if (settings != nullptr) {
+        settings->localScale = {0.7f, 0.7f, 0.7f};
+    }
+    GameGlobalProperties::HidePuzzleButton();
+}
+
+void E1_Intro_Director::CameraFollow_OnCameraHasMaxZoomSize() const {
+    SetTriggerOn(EL, "Go");
+    platform::Transform* graphics = EL != nullptr ? EL->transform().Find("Graphics") : nullptr;
+    SetTriggerOn(graphics != nullptr ? &graphics->gameObject() : nullptr, "Go");
+}

@@ -1,0 +1,100 @@
+#include "content/episode1/E1_Intro_Murderer.h"
+
+#include "content/episode1/E1_Intro_Director.h"
+#include "content/episode1/IntroSteps.h"
+#include "content/episode1/NamedSound.h"
+#include "core/base/GlobalProperties.h"
+#include "platform/render.h"
+#include "platform/text.h"
+#include "presentation/CameraFade.h"
+
+using Dialog = Dialog;
+
+std::vector<Dialog> E1_Intro_Murderer::Conversation() {
+    const struct {
+        int index;
+        const char* speaker;
+        float seconds;
+        const char* english;
+        const char* persian;
+    } kLines[] = {
+        {0, "MG", 4, "Why are you staring at the body like that?", "چرا اينطوري به جسدت خيره شدي؟"},
+        {1, "MG", 4, "Maybe there would be a way to return!",
+         "شايد راهي باشه که بتوني بهش برگردي!"},
+        {2, "ELG", 3, "What do you mean? Who are you?", "منظورت چيه؟ تو کي هستي؟"},
+        {3, "MG", 5, "Doesn't matter who I am! What I'm going to do matters!",
+         "مهم نيست من کيم! کاري که قراره انجام بدم مهمه!"},
+        {3, "MG", 5, "Actually, what WE are going to do matters.",
+         "در واقع کاري که باهم قراره انجام بديم مهمه!"},
+        {4, "MG", 5, "You'll let me take your body to find my own...",
+         "تو ميذاري من وارد بدنت بشم و جسدم رو پيدا کنم..."},
+        {5, "MG", 5, "...then, I'll teach you how to do the same.",
+         "بعد به تو ياد مي دم چطوري وارد بدن خودت بشي."},
+        {5, "MG", 3, "Deal?", "موافقي؟"},
+        {6, "ELG", 4, "Why should I trust you?", "چرا بايد بهت اعتماد کنم؟"},
+        {7, "MG", 5, "It's too late to ask...", "واسه پرسيدن اين سؤال يک کم ديره..."},
+        {8, "MG", 5, "Besides, trust doesn't mean anything for the dead.",
+         "در ضمن، براي يک مرده اعتماد معنايي نداره!"},
+    };
+    std::vector<Dialog> lines;
+    for (const auto& line : kLines) {
+        lines.push_back(Dialog{line.index, platform::ShapeRtl(line.persian), line.english,
+                               line.seconds, line.speaker});
+    }
+    return lines;
+}
+
+void E1_Intro_Murderer::OnFirstFrame() {
+    platform::Camera* camera = platform::Camera::main();
+    if (auto* fade =
+            camera != nullptr ? camera->gameObject().GetComponent<CameraFade>() : nullptr) {
+        Listen(fade->OnFadedOut, [] { LoadRoomOne(); });
+    }
+    if (GameController* controller = GlobalProperties::GameController()) {
+        Listen(controller->OnAllSubtitlesEnded, [this] { GameController_OnAllSubtitlesEnded(); });
+    }
+}
+
+platform::GameObject* E1_Intro_Murderer::Ghost() {
+    const E1_Intro_Director* director = E1_Intro_Director::Find();
+    return director != nullptr ? director->EL : nullptr;
+}
+
+void E1_Intro_Murderer::OnReachEL() {
+    SetTriggerOn(Ghost(), "StartDialog");
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->ShowSubTitle(true, Conversation());
+    }
+    dialogStarted = true;
+}
+
+void E1_Intro_Murderer::GameController_OnAllSubtitlesEnded() {
+    if (dialogStarted) {
+        SetTriggerOn(&gameObject(), "EnterBody");
+        dialogStarted = false;
+    }
+}
+
+void E1_Intro_Murderer::ElSaysWait() {
+    SetTriggerOn(Ghost(), "SaysWait");
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->ShowSubTitle(false,
+                                 {Dialog{0, platform::ShapeRtl("وايسا..."), "Wait...", 5, "ELG"}});
+    }
+}
+
+void E1_Intro_Murderer::Summon() {
+    PlayNamedSound("FX_Summon");
+}
+
+void E1_Intro_Murderer::EnteredElsBody() {
+    LoadRoomOne();
+}
+
+bool E1_Intro_Murderer::ReceiveAnimationEvent(std::string_view functionName) {
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"OnReachEL", &E1_Intro_Murderer::OnReachEL},
+                                         {"ElSaysWait", &E1_Intro_Murderer::ElSaysWait},
+                                         {"Summon", &E1_Intro_Murderer::Summon},
+                                         {"EnteredElsBody", &E1_Intro_Murderer::EnteredElsBody}});
+}

@@ -1,0 +1,303 @@
+#include "content/episode1/BackPack.h"
+#include "content/episode1/E1_R0_CutRope.h"
+#include "content/episode1/E1_R0_Gameplay.h"
+#include "content/episode1/E1_R0_Player.h"
+#include "content/episode1/E1_R1_Board.h"
+#include "content/episode1/Ghost_EL_General.h"
+#include "content/episode1/Room1Setting.h"
+#include "content/episode1/scenes/Episode1Scenes.h"
+#include "content/episode1/scenes/KeypadPanel.h"
+#include "content/episode1/scenes/MainCamera.h"
+#include "content/episode1/scenes/PlayerAnimatorController.h"
+#include "content/episode1/scenes/PlayerSkeleton.h"
+#include "content/episode1/scenes/RoomEntrances.h"
+#include "content/episode1/scenes/SceneFlowObjects.h"
+#include "core/RoomAgentPosition.h"
+#include "interaction/DoorInteraction.h"
+#include "interaction/InteractionManager.h"
+#include "interaction/Pickup.h"
+#include "interaction/UseCrowbarOnDoor.h"
+#include "interaction/UseKeypad.h"
+#include "inventory/Item.h"
+#include "navigation/CameraCrop.h"
+#include "navigation/CameraFollow.h"
+#include "navigation/NavAgent.h"
+#include "navigation/NavNode.h"
+#include "navigation/NavPath.h"
+#include "navigation/NavPathDetector.h"
+#include "navigation/Player.h"
+#include "navigation/PlayerFootsteps.h"
+#include "navigation/cameraZoomController.h"
+#include "platform/animation.h"
+#include "platform/physics2d.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::AnimatorConditionMode;
+using platform::AnimatorController;
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+constexpr float kFloorY = -1.3f;
+
+// The cell's floor, right to left: the character hangs between "Node (1)" and "Node (2)"; the
+// door is at the far left.
+const float kNodeXs[] = {8.5f, 6.0f, 3.0f, 0.0f, -3.0f, -4.5f};
+
+struct Placement {
+    const char* name;
+    Vec2 at;
+    Vec2 size;
+};
+// Objects of the room, with their collider sizes.
+constexpr Placement kKnife{"Knife", {8.3f, 0.4f}, {0.5f, 0.5f}};
+constexpr Placement kBag{"BackPack", {4.0f, kFloorY}, {0.6f, 0.6f}};
+constexpr Placement kCrowbar{"Crowbar", {1.0f, kFloorY}, {0.8f, 0.4f}};
+constexpr Placement kBoard{"Board", {-1.5f, 0.6f}, {1.2f, 1.0f}};
+constexpr Placement kDoor{"Door", {-4.6f, -0.6f}, {1.0f, 2.2f}};
+constexpr Placement kRopeCollider{"RopeCollider", {7.05f, 1.2f}, {0.4f, 1.6f}};
+// The bag holds the character this far to its right, within the pick-up's reach.
+constexpr Vec2 kBagStop{0.4f, 0};
+constexpr Vec2 kFallPosition{6.8f, kFloorY};
+
+std::string NodeName(std::size_t index) {
+    return "Node (" + std::to_string(index + 1) + ")";
+}
+
+// The cut-scene's character controller: hanging, a swing while "Speed" is 1 that reaches the
+// knife after a full stroke, holding the knife ("CanUseKnife") until "CutRope", the fall and
+// the landing ("SwitchToGameplay").
+std::shared_ptr<const AnimatorController> RopeCutSceneController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        auto built = std::make_shared<AnimatorController>();
+        built->name = "RopeCutScene";
+        built->AddFloat("Speed").AddTrigger("CutRope");
+        built->AddState({"Hang", "", 2, true})
+            .AddState({"Swing", "", 0.8f, false, {{0, "Swing_Start"}}})
+            .AddState({"GrabKnife", "", 0.5f, false, {{0.45f, "SwingPick_end"}}})
+            .AddState({"HoldKnife", "CanUseKnife", 1.5f, true})
+            .AddState({"Fall",
+                       "",
+                       1.2f,
+                       false,
+                       {{0.9f, "FallingCollide"}, {1.0f, "FootOnGround"}, {1.2f, "fallingend"}}})
+            .AddState({"Land", "SwitchToGameplay", 0.5f, false});
+        built->AddTransition({"Hang", "Swing", {{"Speed", AnimatorConditionMode::Greater, 0.5f}}})
+            .AddTransition({"Swing", "Hang", {{"Speed", AnimatorConditionMode::Less, 0.5f}}})
+            .AddTransition({"Swing", "GrabKnife", {}, true, 1})
+            .AddTransition({"GrabKnife", "HoldKnife", {}, true, 1})
+            .AddTransition({"HoldKnife", "Fall", {{"CutRope", AnimatorConditionMode::If, 0}}})
+            .AddTransition({"Fall", "Land", {}, true, 1});
+        return built;
+    }();
+    return controller;
+}
+
+GameObject& AddInteractable(Scene& scene, const Placement& placement, bool trigger) {
+    GameObject& object = scene.CreateObject(placement.name);
+    object.tag = "Interactable";
+    object.layer = Episode1Layers::Interactable;
+    // In front of the floor, so a press on the object reaches its own collider.
+    object.transform().localPosition = {placement.at.x, placement.at.y, -0.5f};
+    auto& collider = object.AddComponent<platform::BoxCollider2D>();
+    collider.size = placement.size;
+    collider.isTrigger = trigger;
+    return object;
+}
+
+Item& AddItem(Scene& scene, const Placement& placement, const char* serial,
+              Pickup::AnimationType animation) {
+    GameObject& object = AddInteractable(scene, placement, false);
+    object.AddComponent<platform::SpriteRenderer>().sprite = serial;
+    auto& item = object.AddComponent<Item>();
+    item.serial = serial;
+    item.inventorySprite = std::string("Popup_") + serial;
+    auto& pickup = object.AddComponent<Pickup>();
+    pickup.pickUpAnimation = animation;
+    pickup.soundName = "FX_Pickup";
+    return item;
+}
+
+GameObject& AddMarker(Scene& scene, const char* name, float x) {
+    GameObject& marker = scene.CreateObject(name);
+    marker.transform().localPosition = {x, kFloorY, 0};
+    return marker;
+}
+
+template <class Use> Use& AddUse(GameObject& object, GameObject& marker, const char* serial) {
+    auto& use = object.AddComponent<Use>();
+    use.IsEnabled = true;
+    use.itemSerial = serial;
+    use.distance = 0.3f;
+    use.positionMarker = &marker;
+    use.animationName = "UseItem";
+    use.animationTag = "Action";
+    return use;
+}
+
+NavPath& AddFloor(Scene& scene, std::vector<NavNode*>& nodes) {
+    GameObject& pathObject = scene.CreateObject("Path (1)");
+    auto& path = pathObject.AddComponent<NavPath>();
+    for (std::size_t i = 0; i < std::size(kNodeXs); ++i) {
+        GameObject& node = scene.CreateObject(NodeName(i), &pathObject);
+        node.transform().localPosition = {kNodeXs[i], kFloorY, 0};
+        nodes.push_back(&node.AddComponent<NavNode>());
+    }
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        nodes[i]->nodes.push_back(nodes[i + 1]);
+        nodes[i + 1]->nodes.push_back(nodes[i]);
+        GameObject& floor = scene.CreateObject("Floor (" + std::to_string(i + 1) + "-" +
+                                               std::to_string(i + 2) + ")");
+        floor.layer = Episode1Layers::Floor;
+        floor.transform().localPosition = {(kNodeXs[i] + kNodeXs[i + 1]) / 2, kFloorY, 0};
+        // Tall enough that a tap on the board or the door also lands on the floor.
+        floor.AddComponent<platform::BoxCollider2D>().size = {kNodeXs[i] - kNodeXs[i + 1] + 0.5f,
+                                                              5};
+        floor.AddComponent<NavPathDetector>().nodes = {nodes[i], nodes[i + 1]};
+    }
+    return path;
+}
+
+GameObject& AddCharacter(Scene& scene, NavPath& path, const std::vector<NavNode*>& nodes) {
+    GameObject& player = scene.CreateObject("Player");
+    player.tag = "NavAgent";
+    player.transform().localPosition = {Room1Setting::kStart.x, Room1Setting::kStart.y, 0};
+    auto& body = player.AddComponent<platform::BoxCollider2D>();
+    body.size = {0.5f, 0.5f};
+    body.hasBody = true;
+    player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
+    AddPlayerSkeleton(player);
+    player.AddComponent<Player>();
+    player.AddComponent<PlayerFootsteps>();
+    GameObject& foot = scene.CreateObject("FootDetector", &player);
+    auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
+    footCollider.radius = 0.1f;
+    footCollider.isTrigger = true;
+    footCollider.hasBody = true;
+    GameObject& trigger = scene.CreateObject("CollisionTrigger", &player);
+    trigger.transform().localPosition = {0, 0.5f, 0};
+    auto& agent = player.AddComponent<NavAgent>();
+    agent.navPathDetector = &foot;
+    agent.collisionTrigger = &trigger;
+    agent.path = &path;
+    agent.originNode = nodes[0];
+    agent.destinationNode = nodes[1];
+    return player;
+}
+
+void AddCamera(Scene& scene) {
+    GameObject& camera = AddMainCamera(scene, {6, 0.5f, -10});
+    auto& follow = camera.AddComponent<CameraFollow>();
+    follow.maxSize = 4;
+    follow.followSpeed = 2;
+    follow.xMin = -1;
+    follow.xMax = 5;
+    follow.yMin = 0.5f;
+    follow.yMax = 0.5f;
+    follow.offset = {0, 1.8f};
+    camera.AddComponent<CameraCrop>();
+    camera.AddComponent<cameraZoomController>();
+}
+
+// The board and its close-up, which shows the door code in blood stains.
+void AddBoard(Scene& scene) {
+    GameObject& board = AddInteractable(scene, kBoard, false);
+    board.AddComponent<platform::SpriteRenderer>().sprite = "Board";
+    auto& use = AddUse<UseItem>(board, AddMarker(scene, "BoardMarker", kBoard.at.x), "E1R1Crowbar");
+    use.soundName = "FX_CrowbarCrank";
+    // The close-up keeps input locked until its back button closes it.
+    use.unlockInput = false;
+    GameObject& canvas = AddOverlayCanvas(scene, "BoardCanvas", 5);
+    auto& picture = AddOverlayImage(scene, "BoardCloseUp", canvas, {360, 140, 1200, 800});
+    picture.sprite = "Board_CloseUp_BloodStains";
+    GameObject& closeUp = picture.gameObject();
+    auto& code = scene.CreateObject("BloodCode", &closeUp).AddComponent<platform::UIText>();
+    code.rect = {760, 440, 400, 200};
+    code.text = "8261";
+    code.raycastTarget = false;
+    GameObject& back =
+        AddOverlayImage(scene, "BoardBackButton", canvas, {1600, 900, 120, 120}).gameObject();
+    auto& press = back.AddComponent<platform::UIButton>();
+    auto& component = board.AddComponent<E1_R1_Board>();
+    component.boardObject = &closeUp;
+    component.backButton = &back;
+    component.Listen(press.onClick, [&component] { component.OnBoardClosed(); });
+    closeUp.transform().localScale = Vec3::Zero();
+    back.transform().localScale = Vec3::Zero();
+}
+
+GameObject& AddDoor(Scene& scene) {
+    GameObject& door = AddInteractable(scene, kDoor, true);
+    door.AddComponent<platform::SpriteRenderer>().sprite = "Door";
+    auto& open = door.AddComponent<DoorInteraction>();
+    LeadDoorInto(open, 2, 1);
+    open.soundName = "FX_CarDoor";
+    GameObject& marker = AddMarker(scene, "DoorMarker", -4.3f);
+    AddUse<UseKeypad>(door, marker, "");
+    AddUse<UseCrowbarOnDoor>(door, marker, "E1R1Crowbar");
+    door.AddComponent<InteractionManager>();
+    return door;
+}
+
+// The hanging scene: the rope left after the cut, the rope's collider that takes the cut, and
+// the tap hint.
+GameObject& AddRopeCutScene(Scene& scene, GameObject& character, GameObject& knife) {
+    GameObject& rope = scene.CreateObject("CutRope");
+    rope.transform().localPosition = {7.05f, 1.8f, 0};
+    rope.AddComponent<platform::SpriteRenderer>().sprite = "Rope_Cut";
+    GameObject& cutScene = scene.CreateObject("PlayableCutScene");
+    auto& gameplay = cutScene.AddComponent<E1_R0_Gameplay>();
+    gameplay.player = &character;
+    gameplay.rope = &rope;
+    gameplay.fallPosition = kFallPosition;
+    gameplay.cutSceneController = RopeCutSceneController();
+    gameplay.gamePlayController = PlayerAnimatorController();
+    GameObject& ropeCollider = scene.CreateObject(kRopeCollider.name, &cutScene);
+    // Nearest the camera, so a press on the rope reaches it first.
+    ropeCollider.transform().localPosition = {kRopeCollider.at.x, kRopeCollider.at.y, -1};
+    ropeCollider.AddComponent<platform::BoxCollider2D>().size = kRopeCollider.size;
+    ropeCollider.AddComponent<E1_R0_CutRope>().player = &character;
+    GameObject& tapIcon = scene.CreateObject("TapIconContainer");
+    tapIcon.transform().localPosition = {7.6f, 1.2f, 0};
+    scene.CreateObject("Hand", &tapIcon).AddComponent<platform::SpriteRenderer>().sprite =
+        "TapIcon_Hand";
+    auto& hanging = character.AddComponent<E1_R0_Player>();
+    hanging.knife = &knife;
+    hanging.player = &character;
+    return cutScene;
+}
+
+} // namespace
+
+void BuildRoom1(Scene& scene) {
+    AddCamera(scene);
+    scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
+    AddSceneLoader(scene);
+    AddHelpFigureMarker(scene, {2, 0.5f, 0}, 1, 5);
+    std::vector<NavNode*> nodes;
+    NavPath& path = AddFloor(scene, nodes);
+    GameObject& character = AddCharacter(scene, path, nodes);
+    Item& knife = AddItem(scene, kKnife, "E1R1Knife", Pickup::AnimationType::StandUp);
+    Item& bag = AddItem(scene, kBag, "E1R1BackPack", Pickup::AnimationType::Sit);
+    bag.gameObject().AddComponent<BackPack>().stopPosition = kBagStop;
+    AddItem(scene, kCrowbar, "E1R1Crowbar", Pickup::AnimationType::Sit);
+    AddBoard(scene);
+    GameObject& door = AddDoor(scene);
+    GameObject& cutScene = AddRopeCutScene(scene, character, knife.gameObject());
+    GameObject& ghost = scene.CreateObject("EL_Ghost");
+    ghost.transform().localPosition = {5.5f, -0.3f, 0};
+    ghost.AddComponent<platform::SpriteRenderer>().sprite = "EL_Ghost";
+    ghost.AddComponent<Ghost_EL_General>();
+    AddDoorKeypadPanel(scene);
+    auto& setting = scene.CreateObject("Room1_Setting").AddComponent<Room1Setting>();
+    setting.playableCutScene = &cutScene;
+    setting.door = &door;
+}
