@@ -9,8 +9,8 @@
 #include "content/episode1/scenes/KeypadPanel.h"
 #include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/PlayerAnimatorController.h"
-#include "content/episode1/scenes/PlayerSkeleton.h"
 #include "content/episode1/scenes/RoomEntrances.h"
+#include "content/episode1/scenes/RoomFrame.h"
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "core/RoomAgentPosition.h"
 #include "interaction/DoorInteraction.h"
@@ -26,7 +26,6 @@
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
 #include "navigation/Player.h"
-#include "navigation/PlayerFootsteps.h"
 #include "navigation/cameraZoomController.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
@@ -167,30 +166,7 @@ NavPath& AddFloor(Scene& scene, std::vector<NavNode*>& nodes) {
 }
 
 GameObject& AddCharacter(Scene& scene, NavPath& path, const std::vector<NavNode*>& nodes) {
-    GameObject& player = scene.CreateObject("Player");
-    player.tag = "NavAgent";
-    player.transform().localPosition = {Room1Setting::kStart.x, Room1Setting::kStart.y, 0};
-    auto& body = player.AddComponent<platform::BoxCollider2D>();
-    body.size = {0.5f, 0.5f};
-    body.hasBody = true;
-    player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
-    AddPlayerSkeleton(player);
-    player.AddComponent<Player>();
-    player.AddComponent<PlayerFootsteps>();
-    GameObject& foot = scene.CreateObject("FootDetector", &player);
-    auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
-    footCollider.radius = 0.1f;
-    footCollider.isTrigger = true;
-    footCollider.hasBody = true;
-    GameObject& trigger = scene.CreateObject("CollisionTrigger", &player);
-    trigger.transform().localPosition = {0, 0.5f, 0};
-    auto& agent = player.AddComponent<NavAgent>();
-    agent.navPathDetector = &foot;
-    agent.collisionTrigger = &trigger;
-    agent.path = &path;
-    agent.originNode = nodes[0];
-    agent.destinationNode = nodes[1];
-    return player;
+    return AddPlayerCharacter(scene, Room1Setting::kStart, path, *nodes[0], *nodes[1]);
 }
 
 void AddCamera(Scene& scene) {

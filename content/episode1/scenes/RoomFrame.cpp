@@ -67,35 +67,37 @@ void AddSegment(Scene& scene, const RoomFrame::Segment& segment, const std::vect
                       nodes.at(static_cast<std::size_t>(segment.to - 1))};
 }
 
-void AddCharacter(Scene& scene, const RoomFrame& frame, NavPath& path,
-                  const std::vector<NavNode*>& nodes) {
+} // namespace
+
+GameObject& AddPlayerCharacter(Scene& scene, Vec2 at, NavPath& path, NavNode& origin,
+                               NavNode& destination) {
     GameObject& player = scene.CreateObject("Player");
     player.tag = "NavAgent";
-    player.transform().localPosition = Vec3(frame.characterAt);
+    player.transform().localPosition = Vec3(at);
     auto& body = player.AddComponent<platform::BoxCollider2D>();
     body.size = {0.5f, 0.5f};
     body.hasBody = true;
     player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
     AddPlayerSkeleton(player);
-
+    player.AddComponent<Player>();
+    player.AddComponent<PlayerFootsteps>();
     GameObject& foot = scene.CreateObject("FootDetector", &player);
     auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
     footCollider.radius = 0.1f;
     footCollider.isTrigger = true;
     footCollider.hasBody = true;
-
     GameObject& trigger = scene.CreateObject("CollisionTrigger", &player);
     trigger.transform().localPosition = {0, 0.5f, 0};
-
     auto& agent = player.AddComponent<NavAgent>();
     agent.navPathDetector = &foot;
     agent.collisionTrigger = &trigger;
     agent.path = &path;
-    agent.originNode = nodes.at(static_cast<std::size_t>(frame.originNode - 1));
-    agent.destinationNode = nodes.at(static_cast<std::size_t>(frame.destinationNode - 1));
-    player.AddComponent<Player>();
-    player.AddComponent<PlayerFootsteps>();
+    agent.originNode = &origin;
+    agent.destinationNode = &destination;
+    return player;
 }
+
+namespace {
 
 void AddCamera(Scene& scene, const RoomFrame& frame) {
     GameObject& camera = AddMainCamera(scene, frame.camera);
@@ -141,7 +143,9 @@ void AddRoomFrame(Scene& scene, const RoomFrame& frame) {
     for (const RoomFrame::Segment& segment : frame.segments) {
         AddSegment(scene, segment, nodes, frame);
     }
-    AddCharacter(scene, frame, path, nodes);
+    AddPlayerCharacter(scene, frame.characterAt, path,
+                       *nodes.at(static_cast<std::size_t>(frame.originNode - 1)),
+                       *nodes.at(static_cast<std::size_t>(frame.destinationNode - 1)));
     scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
     AddHelpFigureMarker(scene, frame.helpFigureAt, frame.helpFigureScale, frame.helpFigureOrder);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class DoorInteraction;
+class NavNode;
+class NavPath;
 
 // What every room scene has around its own things: the main camera (following the character
 // within bounds), the floor graph "Path (1)"
@@ -45,6 +47,12 @@ struct RoomFrame {
     // segment; the character stands on the first node.
     static RoomFrame Chain(std::initializer_list<float> xs, float y);
 };
+
+// Adds the player character "Player" (tagged "NavAgent": NavAgent, Player, footsteps, skeleton,
+// the shared controller, a solid body, "FootDetector" and "CollisionTrigger") at that point of
+// the path, between the two nodes.
+platform::GameObject& AddPlayerCharacter(platform::Scene& scene, platform::Vec2 at, NavPath& path,
+                                         NavNode& origin, NavNode& destination);
 
 // Adds the frame's objects to a room scene.
 void AddRoomFrame(platform::Scene& scene, const RoomFrame& frame);
