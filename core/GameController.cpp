@@ -14,6 +14,7 @@
 #include "navigation/Player.h"
 #include "platform/engine.h"
 #include "presentation/GlobalAcidMachineTimer.h"
+#include "presentation/ReverseTimer.h"
 #include "presentation/SettingsPreferences.h"
 #include "save/NrbfReader.h"
 #include "save/NrbfWriter.h"
@@ -179,6 +180,12 @@ void GameController::EndCutScene() {
         usingSlot->Show();
     }
     GameGlobalProperties::ShowPuzzleButton();
+    // A cut-scene hid a running countdown; nothing else would show it again.
+    const ReverseTimer* timer = GlobalProperties::ReverseTimer();
+    auto* display = gameObject().GetComponentInChildren<GlobalAcidMachineTimer>(true);
+    if (timer != nullptr && timer->isWorking && display != nullptr) {
+        display->visible = true;
+    }
 }
 
 void GameController::SetGlobalUI() {

@@ -52,7 +52,7 @@ public:
                  std::string entryPathName) override;
     // Hides the in-game buttons and the countdown display.
     void StartCutScene();
-    // Shows the in-game buttons again.
+    // Shows the in-game buttons again, and the countdown display while the countdown runs.
     void EndCutScene();
     // Restores the in-game buttons, and whether items may be picked up, in later rooms.
     void SetGlobalUI();

@@ -40,6 +40,12 @@ stamp of the frame before the one that first sees the input. Kinds:
                         FAILED NAME (why)" when the object cannot be tapped)
   expect ok|FAILED ...  an expectation was checked
   script end            the script ran to its end ("script stopped before line N" if not)
+  video start|stop|end NAME   a video started, was cut or played to its end
+  menu WHAT shown|hidden  a menu, its settings panel, its new-game question or the in-game
+                        credits came on screen or left it ("main EN", "in-game settings", ...)
+  countdown MM:SS       the countdown's text, each time it changes while shown ("countdown
+                        hidden" when it leaves the screen)
+  hint EN "..." FA "..."  a puzzle hint was chosen
   quit                  the game asked to quit
 A summary line follows the run.
 

@@ -3,6 +3,7 @@
 #include "content/episode1/RoomStory.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "host/headless/Numbers.h"
 #include "host/headless/StartupError.h"
@@ -123,6 +124,7 @@ void HeadlessHost::StartGame() {
     }
     controller->Language = options_.language;
     TraceTheStory(*controller);
+    shown_ = std::make_unique<ShownUi>(*trace_);
 }
 
 void HeadlessHost::TraceTheStory(GameController& controller) {
@@ -144,6 +146,10 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
     storyLines_.push_back(videos.started.Subscribe(video("start")));
     storyLines_.push_back(videos.stopped.Subscribe(video("stop")));
     storyLines_.push_back(videos.ended.Subscribe(video("end")));
+    storyLines_.push_back(GameGlobalProperties::HintChosen().Subscribe(
+        [this](const std::string& english, const std::string& persian) {
+            trace_->Add("hint", "EN \"" + english + "\" FA \"" + persian + "\"");
+        }));
     storyLines_.push_back(controller.GameSaved.Subscribe(
         [this](const std::string& path) { trace_->Add("save", path); }));
     storyLines_.push_back(controller.SubtitleShown.Subscribe(
@@ -315,6 +321,7 @@ void HeadlessHost::Frame() {
         return;
     }
     engine_->Frame(kFrameSeconds);
+    shown_->Check();
     if (engine_->application().quitRequested()) {
         quit_ = true;
         trace_->Add("quit", "");

@@ -2,6 +2,7 @@
 
 #include "host/headless/HostOptions.h"
 #include "host/headless/Script.h"
+#include "host/headless/ShownUi.h"
 #include "host/headless/Trace.h"
 #include "platform/engine.h"
 #include "platform/event.h"
@@ -35,8 +36,8 @@ public:
 
 private:
     void StartGame();
-    // Traces every sound and video started, stopped or ended, every save written and every
-    // subtitle line as it shows.
+    // Traces every sound and video started, stopped or ended, every save written, every
+    // subtitle line as it shows and every hint chosen.
     void TraceTheStory(GameController& controller);
     void PlayScript(const Script& script);
     void Execute(const ScriptCommand& command);
@@ -67,6 +68,7 @@ private:
     // Declared before the engine so the lines it logs while shutting down are still traced.
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<ShownUi> shown_;
     platform::Subscription sceneLoaded_;
     std::vector<platform::Subscription> storyLines_;
     std::vector<std::string> logLines_;

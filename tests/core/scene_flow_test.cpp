@@ -129,3 +129,12 @@ TEST_F(SceneFlowTest, TheTeaserIgnoresTapsUntilFadedInThenFadesOutToTheMenu) {
     world.RunSeconds(1);
     EXPECT_EQ(ActiveScene(), "E1_Menu");
 }
+
+TEST_F(SceneFlowTest, TheSplashShowsThePictureOfTheLanguage) {
+    for (const char* language : {"EN", "FA"}) {
+        world.controller().Language = language;
+        Go("E1_SplashScreen");
+        EXPECT_EQ(platform::Scenes().Find("SplashImage")->GetComponent<platform::UIImage>()->sprite,
+                  std::string("Splash_") + language);
+    }
+}

@@ -143,3 +143,31 @@ TEST(HeadlessRun, GivesTheSameTraceEveryRunAndWritesItToTheTraceFile) {
     EXPECT_EQ(first.err, second.err);
     EXPECT_EQ(firstFile + LastLine(first.out), first.out);
 }
+
+TEST(HeadlessRun, LaunchShowsTheSplashThenAfterItsFadesAndFiveSecondsTheMenuInTheLanguage) {
+    for (const char* language : {"EN", "FA"}) {
+        HostOptions options = Options(6);
+        options.language = language;
+        const RunResult run = Play("", options);
+        EXPECT_EQ(run.out.find("[   0.000 f0] scene PersistentScene\n"
+                               "[   0.017 f1] scene E1_SplashScreen\n"
+                               "[   5.633 f338] scene E1_Menu\n"),
+                  0u)
+            << run.out;
+        EXPECT_NE(run.out.find("f339] menu main " + std::string(language) + " shown"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.code, 0);
+    }
+}
+
+TEST(HeadlessRun, TheMenusQuitEndsTheRunWithExitZero) {
+    const RunResult run = Play("wait 6\n"
+                               "tap-object MenuContainer/MainMenu/MenuItems_EN/Quit_EN\n"
+                               "wait 5\n",
+                               Options(20));
+    EXPECT_NE(run.out.find("log Aplication.Quit\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("] quit\n"), std::string::npos) << run.out;
+    EXPECT_NE(LastLine(run.out).find("stopped: the game quit"), std::string::npos);
+    EXPECT_EQ(run.code, 0);
+}

@@ -1,6 +1,8 @@
 #include "support/SaveFiles.h"
 
+#include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "save/NrbfWriter.h"
 #include "save/SaveGame.h"
@@ -21,10 +23,14 @@ RoomSetting Room(const std::string& name, int count, std::vector<int> set) {
 }
 
 namespace {
+std::string Path() {
+    return GlobalProperties::GameController()->SaveFilePath();
+}
+
 void Write(const std::vector<std::uint8_t>& bytes) {
     platform::Storage& files = platform::Files();
-    files.CreateDirectory(GameGlobalProperties::Episode1_SaveGameFolder);
-    files.WriteAtomically(GameGlobalProperties::Episode1_SaveGamePath(), bytes);
+    files.CreateDirectory(GlobalProperties::GameController()->folder);
+    files.WriteAtomically(Path(), bytes);
 }
 } // namespace
 
@@ -56,7 +62,7 @@ void WriteCorruptSave() {
 }
 
 bool SaveExists() {
-    return platform::Files().FileExists(GameGlobalProperties::Episode1_SaveGamePath());
+    return platform::Files().FileExists(Path());
 }
 
 } // namespace save_files

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Auto-save files as the game would have written them, at the game's one save path.
+// Auto-save files as the game would have written them, at the game controller's save path.
 namespace save_files {
 
 // A room record with states 1..count, those listed set.

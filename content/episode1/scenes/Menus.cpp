@@ -144,6 +144,10 @@ std::vector<GameObject*> Fill(Scene& scene, GameObject& container, Handler& hand
         AddItems(scene, scene.CreateObject("MenuItems_EN", &mainMenu), handler, "_EN", true);
     const auto fa =
         AddItems(scene, scene.CreateObject("MenuItems_FA", &mainMenu), handler, "_FA", false);
+    // Every language's set waits hidden until the menu lays out its own.
+    for (const char* set : {"MenuItems_EN", "MenuItems_FA"}) {
+        mainMenu.transform().Find(set)->localScale = Vec3::Zero();
+    }
     items.NewGame_EN = en.newGame;
     items.Resume_EN = en.resumeText;
     items.Settings_EN = en.settings;
