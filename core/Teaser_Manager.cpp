@@ -1,17 +1,8 @@
 #include "core/Teaser_Manager.h"
 
-#include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
+#include "core/base/LanguageObjects.h"
 #include "platform/engine.h"
 #include "presentation/CameraFade.h"
-
-namespace {
-void SetActive(const platform::Weak<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* target = object.get()) {
-        target->SetActive(active);
-    }
-}
-} // namespace
 
 void Teaser_Manager::OnFirstFrame() {
     if (CameraFade* fade = gameObject().GetComponent<CameraFade>()) {
@@ -19,13 +10,7 @@ void Teaser_Manager::OnFirstFrame() {
         Listen(fade->OnFadedIn, [this] { isFadedIn = true; });
         fade->FadeIn();
     }
-    const GameController* controller = GlobalProperties::GameController();
-    if (controller == nullptr || (controller->Language != "EN" && controller->Language != "FA")) {
-        return;
-    }
-    const bool english = controller->Language == "EN";
-    SetActive(teaser_EN, english);
-    SetActive(teaser_FA, !english);
+    ActivateForLanguage(teaser_EN, teaser_FA);
 }
 
 void Teaser_Manager::OnTap() {

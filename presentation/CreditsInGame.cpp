@@ -61,11 +61,8 @@ void CreditsInGame::EndCredits() {
 }
 
 bool CreditsInGame::ReceiveAnimationEvent(std::string_view functionName) {
-    if (functionName != "EndCredits") {
-        return false;
-    }
-    EndCredits();
-    return true;
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"EndCredits", &CreditsInGame::EndCredits}});
 }
 
 void CreditsInGame::OnFrame() {

@@ -16,7 +16,7 @@ public:
     void RestartCredits();
     // Hides the credits of the first CreditsInGame found and gives the picture its brightness
     // back.
-    static void EndCredits();
+    void EndCredits();
     // Hides the credits of the first CreditsInGame found and switches the main camera's
     // post-processing on; the brightness setting is left as it is.
     static void HideCredits();

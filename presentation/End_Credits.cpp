@@ -7,9 +7,6 @@ void End_Credits::EndCredits() {
 }
 
 bool End_Credits::ReceiveAnimationEvent(std::string_view functionName) {
-    if (functionName != "EndCredits") {
-        return false;
-    }
-    EndCredits();
-    return true;
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"EndCredits", &End_Credits::EndCredits}});
 }

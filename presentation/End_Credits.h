@@ -7,7 +7,7 @@
 class End_Credits : public platform::Component, public platform::AnimationEventReceiver {
 public:
     // Hides the in-game credits and switches the main camera's post-processing on.
-    static void EndCredits();
+    void EndCredits();
 
     bool ReceiveAnimationEvent(std::string_view functionName) override;
 };

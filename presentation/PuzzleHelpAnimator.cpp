@@ -27,11 +27,8 @@ void PuzzleHelpAnimator::ShowHelp() {
 }
 
 bool PuzzleHelpAnimator::ReceiveAnimationEvent(std::string_view functionName) {
-    if (functionName != "ShowHelp") {
-        return false;
-    }
-    ShowHelp();
-    return true;
+    return platform::CallAnimationEvent(*this, functionName,
+                                        {{"ShowHelp", &PuzzleHelpAnimator::ShowHelp}});
 }
 
 // The character is found by its tag, so the figure needs nothing of navigation.

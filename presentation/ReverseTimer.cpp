@@ -61,26 +61,25 @@ void ReverseTimer::CountOneSecond() {
 }
 
 void ReverseTimer::SecondTicked() {
-    if (secordsToTrigger <= 0) {
-        return;
-    }
-    ++secondsPassed;
-    OnEverySecondTriggered();
-    if (secondsPassed == secordsToTrigger) {
-        OnSecondsTriggered();
-        secondsPassed = 0;
-    }
+    CountInterval(secondsPassed, secordsToTrigger, &ReverseTimer::OnEverySecondTriggered,
+                  &ReverseTimer::OnSecondsTriggered);
 }
 
 void ReverseTimer::MinuteRolledOver() {
-    if (minutesToTrigger <= 0) {
+    CountInterval(minutesPassed, minutesToTrigger, &ReverseTimer::OnEveryMinuteTriggered,
+                  &ReverseTimer::OnMinutesTriggered);
+}
+
+void ReverseTimer::CountInterval(int& passed, int trigger, void (ReverseTimer::*every)(),
+                                 void (ReverseTimer::*nth)()) {
+    if (trigger <= 0) {
         return;
     }
-    ++minutesPassed;
-    OnEveryMinuteTriggered();
-    if (minutesPassed == minutesToTrigger) {
-        OnMinutesTriggered();
-        minutesPassed = 0;
+    ++passed;
+    (this->*every)();
+    if (passed == trigger) {
+        (this->*nth)();
+        passed = 0;
     }
 }
 

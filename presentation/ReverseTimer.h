@@ -59,5 +59,9 @@ private:
     void CountOneSecond();
     void SecondTicked();
     void MinuteRolledOver();
+    // One more step towards the trigger: the every-step event, and the interval event (then a
+    // fresh count) when the trigger is reached; nothing while the trigger is off.
+    void CountInterval(int& passed, int trigger, void (ReverseTimer::*every)(),
+                       void (ReverseTimer::*nth)());
     void FormatText();
 };

@@ -32,6 +32,12 @@ constexpr std::size_t kTypicalMembers = 32;
 constexpr std::size_t kTypicalClasses = 8;
 constexpr std::size_t kScratchBytes = 32 * 1024;
 
+// What the record may hold written out in full, every shared string and record repeated at each
+// reference (as the JSON form and the game's restore see it), in list elements plus string bytes.
+// A finished game's save holds about 150, so this is far beyond any real save, yet it keeps
+// a small stream that refers to one big part many times from expanding into gigabytes.
+constexpr std::size_t kExpandedBudget = 64 * 1024;
+
 // Why the stream is refused; thrown inside the reader only.
 struct Refusal {
     std::string message;
@@ -792,6 +798,7 @@ private:
         if (object->kind != ObjectKind::String) {
             Refuse("expected a string object");
         }
+        Charge(object->text.size() + 1);
         std::uint32_t& built = built_[IndexOf(*object)];
         if (built == 0) {
             if (!IsValidUtf8(object->text)) {
@@ -852,6 +859,7 @@ private:
             Refuse("the lists hold more elements than the stream has bytes");
         }
         budget_ -= static_cast<std::size_t>(size);
+        Charge(static_cast<std::size_t>(size));
         return ListView{array, size};
     }
 
@@ -899,14 +907,17 @@ private:
         const Object& record = ClassObject(*object, kRoomSettingClass);
         std::shared_ptr<RoomSetting> setting = RecordOf(record, settingBlocks_);
         std::uint32_t& built = built_[IndexOf(record)];
-        if (built == 0) {
-            setting->RoomName = String(Member(*object, Field::RoomName));
-            setting->_states = Elements<std::shared_ptr<RoomState>>(
-                List(Member(*object, Field::States), kRoomStateClass, ObjectKind::ClassArray,
-                     kRoomStateClass),
-                [&](const Value& element) { return State(element); });
-            built = 1;
+        if (built != 0) {
+            Charge(built);
+            return setting;
         }
+        const std::size_t before = expanded_;
+        setting->RoomName = String(Member(*object, Field::RoomName));
+        setting->_states = Elements<std::shared_ptr<RoomState>>(
+            List(Member(*object, Field::States), kRoomStateClass, ObjectKind::ClassArray,
+                 kRoomStateClass),
+            [&](const Value& element) { return State(element); });
+        built = Built(before);
         return setting;
     }
 
@@ -918,14 +929,17 @@ private:
         const Object& record = ClassObject(*object, kRoomStateClass);
         std::shared_ptr<RoomState> state = RecordOf(record, stateBlocks_);
         std::uint32_t& built = built_[IndexOf(record)];
-        if (built == 0) {
-            state->Id = Primitive<std::int32_t>(*object, Field::Id, PrimitiveType::Int32);
-            state->IsChanged = Primitive<bool>(*object, Field::IsChanged, PrimitiveType::Boolean);
-            state->_values = Elements<RoomStateValue>(
-                List(Member(*object, Field::Values), kObjectElement, ObjectKind::ObjectArray, {}),
-                [&](const Value& element) { return StateValue(element); });
-            built = 1;
+        if (built != 0) {
+            Charge(built);
+            return state;
         }
+        const std::size_t before = expanded_;
+        state->Id = Primitive<std::int32_t>(*object, Field::Id, PrimitiveType::Int32);
+        state->IsChanged = Primitive<bool>(*object, Field::IsChanged, PrimitiveType::Boolean);
+        state->_values = Elements<RoomStateValue>(
+            List(Member(*object, Field::Values), kObjectElement, ObjectKind::ObjectArray, {}),
+            [&](const Value& element) { return StateValue(element); });
+        built = Built(before);
         return state;
     }
 
@@ -969,10 +983,30 @@ private:
         }
     }
 
+    // Counts part of the record written out in full against kExpandedBudget.
+    void Charge(std::size_t amount) {
+        expanded_ += amount;
+        if (expanded_ > kExpandedBudget) [[unlikely]] {
+            Refuse("the record written out in full, every shared part repeated at each reference, "
+                   "would exceed " +
+                   std::to_string(kExpandedBudget) +
+                   " list elements and string bytes, far more than any real save");
+        }
+    }
+
+    // What a record just built costs at each reference: what it charged since `before`, plus
+    // itself, which is charged now. Never 0, so it also marks the record built.
+    std::uint32_t Built(std::size_t before) {
+        const std::size_t cost = expanded_ - before + 1;
+        Charge(1);
+        return static_cast<std::uint32_t>(cost);
+    }
+
     const Parser& parsed_;
     std::size_t budget_;
-    // Per object: 0 until its record is built; then 1, or for a string where its characters
-    // start in stringBlock_ plus 1.
+    std::size_t expanded_ = 0;
+    // Per object: 0 until its record is built; then for a record what it costs at each reference
+    // (see Built), for a string where its characters start in stringBlock_ plus 1.
     std::pmr::vector<std::uint32_t> built_;
     std::shared_ptr<const char[]> stringBlock_;
     char* freeChars_ = nullptr;

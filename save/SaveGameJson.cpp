@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -222,6 +224,61 @@ void EmitSetting(JsonText& json, const std::shared_ptr<RoomSetting>& setting) {
 // Why a JSON text is not a save; thrown inside the parser only.
 struct BadJson {
     std::string message;
+};
+
+// How much of a hostile text an error line quotes.
+constexpr std::size_t kMaxShown = 200;
+constexpr std::size_t kMaxShownKey = 60;
+// The save form nests seven deep: the record, its room list, a room, its state list, a state, its
+// value list, a value.
+constexpr int kMaxNesting = 7;
+
+// The text cut to at most that many bytes, at a character boundary, marked when cut.
+std::string Clipped(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return std::string(text);
+    }
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "…";
+}
+
+// Checks the document as it is parsed: no object repeats a key (the canonical form has none, and
+// the last would silently win), and nothing nests deeper than the save form, refused before a
+// deep nesting costs memory.
+class StrictShape {
+public:
+    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            if (depth >= kMaxNesting) {
+                throw BadJson{"bad save JSON: nested deeper than the save form's " +
+                              std::to_string(kMaxNesting) + " levels"};
+            }
+            if (event == Json::parse_event_t::object_start) {
+                keys_.emplace_back();
+            }
+            return true;
+        case Json::parse_event_t::key:
+            if (!keys_.back().insert(parsed.get<std::string>()).second) {
+                JsonText quoted;
+                quoted.Text(Clipped(parsed.get_ref<const std::string&>(), kMaxShownKey));
+                throw BadJson{"bad save JSON: the key " + quoted.out + " twice in one object"};
+            }
+            return true;
+        case Json::parse_event_t::object_end:
+            keys_.pop_back();
+            return true;
+        default:
+            return true;
+        }
+    }
+
+private:
+    std::vector<std::set<std::string, std::less<>>> keys_;
 };
 
 // Reads the canonical form back, naming the path of whatever is wrong.
@@ -566,12 +623,17 @@ std::string ToCanonicalJson(const SaveGame& save) {
 std::variant<SaveGame, std::string> ParseSaveGameJson(std::string_view text) {
     Json root;
     try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+        StrictShape shape;
+        root = Json::parse(text, std::ref(shape));
+    } catch (const BadJson& bad) {
+        return bad.message;
+    } catch (const Json::out_of_range&) {
+        return std::string("not JSON: a number too large for a double");
+    } catch (const Json::exception& error) {
         const std::string_view what = error.what();
         const std::size_t tag = what.find("] ");
         return "not JSON: " +
-               std::string(tag == std::string_view::npos ? what : what.substr(tag + 2));
+               Clipped(tag == std::string_view::npos ? what : what.substr(tag + 2), kMaxShown);
     }
     try {
         return JsonSave().Save(root);

@@ -21,30 +21,40 @@ int SequenceLength(unsigned char lead, std::uint32_t& code) {
 
 } // namespace
 
-bool IsValidUtf8(std::string_view text) {
+std::size_t Utf8CharLength(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            ++p;
+    if (text.empty() || p[0] < 0x80) {
+        return text.empty() ? 0 : 1;
+    }
+    std::uint32_t code = 0;
+    const int length = SequenceLength(p[0], code);
+    if (length == 0 || text.size() < static_cast<std::size_t>(length)) {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+        return 0;
+    }
+    return static_cast<std::size_t>(length);
+}
+
+bool IsValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            text.remove_prefix(1);
             continue;
         }
-        std::uint32_t code = 0;
-        const int length = SequenceLength(*p, code);
-        if (length == 0 || end - p < length) {
+        const std::size_t length = Utf8CharLength(text);
+        if (length == 0) {
             return false;
         }
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-            return false;
-        }
-        p += length;
+        text.remove_prefix(length);
     }
     return true;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 // Whether the bytes are well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
 bool IsValidUtf8(std::string_view text);
+
+// The length of the well-formed UTF-8 character the text starts with; 0 when it starts with none
+// (or is empty).
+std::size_t Utf8CharLength(std::string_view text);
 
 // Appends the UTF-8 form of a UTF-16 code unit; a lone surrogate becomes U+FFFD, as the
 // reference writer's encoder makes it.

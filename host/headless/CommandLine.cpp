@@ -2,6 +2,7 @@
 
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
+#include "host/headless/PrintableLine.h"
 #include "host/headless/SaveCommand.h"
 #include "host/headless/Script.h"
 #include "host/headless/StartupError.h"
@@ -94,10 +95,10 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         }
         return RunGame(options, out, err);
     } catch (const StartupError& error) {
-        err << error.what() << '\n';
+        err << PrintableLine(error.what()) << '\n';
         return 2;
     } catch (const std::exception& error) {
-        err << "tarrowden: the game failed: " << error.what() << '\n';
+        err << "tarrowden: the game failed: " << PrintableLine(error.what()) << '\n';
         return 1;
     } catch (...) {
         err << "tarrowden: the game failed: unknown error\n";

@@ -6,6 +6,7 @@
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "host/headless/Numbers.h"
+#include "host/headless/PrintableLine.h"
 #include "host/headless/StartupError.h"
 #include "interaction/Interaction.h"
 #include "inventory/InventoryManager.h"
@@ -269,7 +270,8 @@ void HeadlessHost::ExpectLog(const ScriptCommand& command) {
 void HeadlessHost::Fail(const ScriptCommand& command, std::string_view kind,
                         const std::string& text) {
     ++failures_;
-    err_ << scriptSource_ << ':' << command.line << ": " << trace_->Line(kind, text) << '\n';
+    err_ << PrintableLine(scriptSource_) << ':' << command.line << ": " << trace_->Line(kind, text)
+         << '\n';
     trace_->Add(kind, text);
 }
 

@@ -1,5 +1,6 @@
 #include "host/headless/SaveCommand.h"
 
+#include "host/headless/PrintableLine.h"
 #include "platform/storage.h"
 #include "save/NrbfReader.h"
 #include "save/NrbfWriter.h"
@@ -13,9 +14,16 @@ namespace {
 
 constexpr int kBadInput = 1;
 constexpr int kBadUsage = 2;
+// The JSON form of the largest record the reader accepts stays well under this.
+constexpr std::size_t kMaxJsonBytes = 16 << 20;
 
 std::string Quoted(std::string_view path) {
     return "\"" + std::string(path) + "\"";
+}
+
+// Writes one line of failure; file names and reasons may hold any bytes.
+void Complain(std::ostream& err, const std::string& line) {
+    err << PrintableLine(line) << '\n';
 }
 
 int Show(std::string_view file, std::ostream& out, std::ostream& err) {
@@ -23,12 +31,12 @@ int Show(std::string_view file, std::ostream& out, std::ostream& err) {
     try {
         bytes = platform::ReadWholeFile(std::string(file));
     } catch (const std::exception& error) {
-        err << "tarrowden save show: cannot read " << Quoted(file) << ": " << error.what() << '\n';
+        Complain(err, "tarrowden save show: cannot read " + Quoted(file) + ": " + error.what());
         return kBadInput;
     }
     auto save = ReadSaveGame(bytes);
     if (auto* why = std::get_if<std::string>(&save)) {
-        err << "tarrowden save show: " << Quoted(file) << " holds no save: " << *why << '\n';
+        Complain(err, "tarrowden save show: " + Quoted(file) + " holds no save: " + *why);
         return kBadInput;
     }
     out << ToCanonicalJson(std::get<SaveGame>(save));
@@ -38,21 +46,20 @@ int Show(std::string_view file, std::ostream& out, std::ostream& err) {
 int Write(std::string_view json, std::string_view target, std::ostream& err) {
     std::vector<std::uint8_t> text;
     try {
-        text = platform::ReadWholeFile(std::string(json));
+        text = platform::ReadWholeFile(std::string(json), kMaxJsonBytes);
     } catch (const std::exception& error) {
-        err << "tarrowden save write: cannot read " << Quoted(json) << ": " << error.what() << '\n';
+        Complain(err, "tarrowden save write: cannot read " + Quoted(json) + ": " + error.what());
         return kBadInput;
     }
     auto save = ParseSaveGameJson({reinterpret_cast<const char*>(text.data()), text.size()});
     if (auto* why = std::get_if<std::string>(&save)) {
-        err << "tarrowden save write: " << Quoted(json) << ": " << *why << '\n';
+        Complain(err, "tarrowden save write: " + Quoted(json) + ": " + *why);
         return kBadInput;
     }
     try {
         platform::WriteFileAtomically(std::string(target), WriteSaveGame(std::get<SaveGame>(save)));
     } catch (const std::exception& error) {
-        err << "tarrowden save write: cannot write " << Quoted(target) << ": " << error.what()
-            << '\n';
+        Complain(err, "tarrowden save write: cannot write " + Quoted(target) + ": " + error.what());
         return kBadInput;
     }
     return 0;

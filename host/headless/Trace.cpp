@@ -1,5 +1,7 @@
 #include "host/headless/Trace.h"
 
+#include "host/headless/PrintableLine.h"
+
 #include <cstdio>
 
 namespace {
@@ -9,19 +11,6 @@ std::string Stamp(const platform::Time& time) {
     std::snprintf(buffer, sizeof buffer, "[%8.3f f%lld]", time.unscaledTime(),
                   static_cast<long long>(time.frameCount()));
     return buffer;
-}
-
-std::string OneLine(std::string_view text) {
-    std::string line;
-    line.reserve(text.size());
-    for (char c : text) {
-        if (c == '\n') {
-            line += "\\n";
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    return line;
 }
 
 } // namespace
@@ -36,7 +25,7 @@ void Trace::Add(std::string_view kind, std::string_view text) {
 std::string Trace::Line(std::string_view kind, std::string_view text) const {
     std::string line = Stamp(time_) + " " + std::string(kind);
     if (!text.empty()) {
-        line += " " + OneLine(text);
+        line += " " + PrintableLine(text);
     }
     return line;
 }

@@ -17,7 +17,7 @@ public:
 
     // Writes every later line to the stream too; the stream must outlive the trace.
     void AddSink(std::ostream& sink) { sinks_.push_back(&sink); }
-    // Records one event; line breaks inside the text are written as "\n" to keep it one line.
+    // Records one event, its text made a PrintableLine.
     void Add(std::string_view kind, std::string_view text);
     // The line Add would write at this moment.
     std::string Line(std::string_view kind, std::string_view text) const;

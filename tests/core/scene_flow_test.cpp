@@ -1,4 +1,5 @@
 #include "core/Credits_Setting.h"
+#include "core/ResetPlayerPrefs.h"
 #include "core/Teaser_Manager.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
@@ -136,5 +137,15 @@ TEST_F(SceneFlowTest, TheSplashShowsThePictureOfTheLanguage) {
         Go("E1_SplashScreen");
         EXPECT_EQ(platform::Scenes().Find("SplashImage")->GetComponent<platform::UIImage>()->sprite,
                   std::string("Splash_") + language);
+    }
+}
+
+TEST_F(SceneFlowTest, ResetPlayerPrefsForgetsEveryStoredSetting) {
+    platform::PreferenceStore& prefs = world.engine->prefs();
+    prefs.SetInt("anything", 3);
+    ResetPlayerPrefs reset;
+    reset.Reset();
+    for (const char* key : {"settings_SFX", "settings_Music", "settings_Brightness", "anything"}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
     }
 }

@@ -1,8 +1,11 @@
 #include "TempDir.h"
 #include "host/headless/CommandLine.h"
+#include "save/NrbfWriter.h"
+#include "support/AmplifiedSaves.h"
 #include "support/Bounds.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -36,7 +39,60 @@ std::optional<Outcome> TarrowdenWithin(std::chrono::milliseconds limit,
     return finished ? std::optional(*outcome) : std::nullopt;
 }
 
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Contents(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
 } // namespace
+
+TEST(SaveCommand, WriteRefusesANumberTooLargeForADoubleInOneLineAndLeavesTheTargetAlone) {
+    const TempDir dir;
+    const fs::path target = dir.path / "save.sg";
+    const std::string old = "the old save";
+    const std::string cases[] = {
+        R"({"RoomNumber": 1e400})",
+        R"({"RoomNumber": -1e400})",
+        R"({"RoomNumber": 1)" + std::string(100'000, '0') + "}",
+    };
+    for (const std::string& json : cases) {
+        WriteBytes(target, old);
+        WriteBytes(dir.path / "save.json", json);
+        const auto written = TarrowdenWithin(std::chrono::seconds(10),
+                                             {"save", "write", dir.path / "save.json", target});
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->code, 1);
+        EXPECT_EQ(written->err, "tarrowden save write: \"" + (dir.path / "save.json").string() +
+                                    "\": not JSON: a number too large for a double\n");
+        EXPECT_EQ(Contents(target), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), {}), 2);
+    }
+}
+
+TEST(SaveCommand, ShowRefusesAnAmplifiedSaveWithinASmallMemoryBound) {
+    const TempDir dir;
+    for (const auto& [what, save] : amplified_saves::Cases()) {
+        SCOPED_TRACE(what);
+        const std::vector<std::uint8_t> stream = WriteSaveGame(save);
+        const fs::path file = dir.path / "amplified.sg";
+        WriteBytes(file, {reinterpret_cast<const char*>(stream.data()), stream.size()});
+        std::optional<Outcome> shown;
+        const long growth = PeakMemoryGrowth([&] {
+            shown = TarrowdenWithin(std::chrono::seconds(10), {"save", "show", file});
+        });
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->code, 1);
+        EXPECT_EQ(shown->out, "");
+        EXPECT_NE(shown->err.find("written out in full"), std::string::npos) << shown->err;
+        EXPECT_EQ(shown->err.find('\n'), shown->err.size() - 1);
+        EXPECT_LT(growth, 32 << 20);
+    }
+}
 
 TEST(SaveCommand, ShowRefusesAFifoAndADeviceInOneLineWithoutBlocking) {
     const TempDir dir;

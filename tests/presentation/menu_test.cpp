@@ -148,6 +148,10 @@ TEST_F(MainMenuTest, TheNoOfTheQuestionKeepsTheSavedGame) {
     TapUi(world, Main("NewGameDialog/Text_FA/btnNo_FA"));
     EXPECT_EQ(platform::Scenes().Find(Main("NewGameDialog")), nullptr);
     EXPECT_TRUE(save_files::SaveExists());
+    // The closed (inactive) question is found again for the next ask.
+    TapUi(world, MainItem("NewGame", "FA"));
+    EXPECT_TRUE(Shown(Main("NewGameDialog/Text_FA")));
+    TapUi(world, Main("NewGameDialog/Text_FA/btnNo_FA"));
     world.RunSeconds(2);
     EXPECT_EQ(ActiveScene(), "E1_Menu");
 }

@@ -6,7 +6,9 @@
 #include "presentation/SetMenuItems.h"
 #include "presentation/SettingsRealTimeUpdate.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using platform::GameObject;
 using platform::Rect;
@@ -38,29 +40,37 @@ struct ItemSet {
 template <class Handler>
 ItemSet AddItems(Scene& scene, GameObject& items, Handler& handler, const char* suffix,
                  bool english) {
-    auto label = [english](const char* text) {
-        return english ? std::string(text) : "";
-    };
-    auto name = [suffix](const char* item) {
-        return std::string(item) + suffix;
-    };
-    GameObject& newGame = Button(
-        scene, name("NewGame").c_str(), items, ItemRect(0),
-        [&handler] { handler.ShowNewGameQuestion(); }, label("New Game"));
-    GameObject& resume = Button(
-        scene, name("Resume").c_str(), items, ItemRect(1), [&handler] { handler.ResumeEvent(); },
-        label("Resume"));
-    GameObject& settings = Button(
-        scene, name("Settings").c_str(), items, ItemRect(2),
-        [&handler] { handler.SettingsEvent(); }, label("Settings"));
-    GameObject& credits = Button(
-        scene, name("Credits").c_str(), items, ItemRect(3), [&handler] { handler.CreditEvent(); },
-        label("Credits"));
-    GameObject& quit = Button(
-        scene, name("Quit").c_str(), items, ItemRect(4), [&handler] { handler.QuitGame(); },
-        label("Quit"));
-    return {&resume,           LabelOf(newGame), LabelOf(resume),
-            LabelOf(settings), LabelOf(credits), LabelOf(quit)};
+    const struct {
+        const char* item;
+        const char* label;
+        std::function<void()> command;
+    } entries[] = {{"NewGame", "New Game",
+                    [&handler] {
+                        handler.ShowNewGameQuestion();
+                    }},
+                   {"Resume", "Resume",
+                    [&handler] {
+                        handler.ResumeEvent();
+                    }},
+                   {"Settings", "Settings",
+                    [&handler] {
+                        handler.SettingsEvent();
+                    }},
+                   {"Credits", "Credits",
+                    [&handler] {
+                        handler.CreditEvent();
+                    }},
+                   {"Quit", "Quit", [&handler] {
+                        handler.QuitGame();
+                    }}};
+    std::vector<GameObject*> buttons;
+    for (const auto& entry : entries) {
+        buttons.push_back(&Button(scene, (std::string(entry.item) + suffix).c_str(), items,
+                                  ItemRect(static_cast<int>(buttons.size())), entry.command,
+                                  english ? entry.label : ""));
+    }
+    return {buttons[1],           LabelOf(*buttons[0]), LabelOf(*buttons[1]),
+            LabelOf(*buttons[2]), LabelOf(*buttons[3]), LabelOf(*buttons[4])};
 }
 
 struct PanelTexts {
