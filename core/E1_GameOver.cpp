@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/LanguageObjects.h"
 #include "platform/text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/PuzzleHelp.h"
@@ -27,15 +28,10 @@ void E1_GameOver::OnFirstFrame() {
 }
 
 void E1_GameOver::ShowMessage() const {
-    const GameController* controller = GlobalProperties::GameController();
     platform::UIText* text = textObject.get();
-    if (controller == nullptr || text == nullptr) {
-        return;
-    }
-    if (controller->Language == "EN") {
-        text->text = englishText;
-    } else if (controller->Language == "FA") {
-        text->text = platform::ShapeRtl(persianText);
+    const std::optional<bool> english = ShowsEnglish();
+    if (text != nullptr && english) {
+        text->text = *english ? englishText : platform::ShapeRtl(persianText);
     }
 }
 

@@ -1,17 +1,11 @@
 #include "core/SplashScreenHandler.h"
 
-#include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
+#include "core/base/LanguageObjects.h"
 
 void SplashScreenHandler::OnFirstFrame() {
-    const GameController* controller = GlobalProperties::GameController();
     platform::UIImage* image = splashImage.get();
-    if (controller == nullptr || image == nullptr) {
-        return;
-    }
-    if (controller->Language == "EN") {
-        image->sprite = englishImage;
-    } else if (controller->Language == "FA") {
-        image->sprite = persianImage;
+    const std::optional<bool> english = ShowsEnglish();
+    if (image != nullptr && english) {
+        image->sprite = *english ? englishImage : persianImage;
     }
 }

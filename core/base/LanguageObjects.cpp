@@ -11,13 +11,18 @@ void SetActive(const platform::Weak<platform::GameObject>& object, bool active) 
 }
 } // namespace
 
-void ActivateForLanguage(const platform::Weak<platform::GameObject>& english,
-                         const platform::Weak<platform::GameObject>& persian) {
+std::optional<bool> ShowsEnglish() {
     const GameControllerBase* controller = GlobalProperties::Controller();
     if (controller == nullptr || (controller->Language != "EN" && controller->Language != "FA")) {
-        return;
+        return std::nullopt;
     }
-    const bool isEnglish = controller->Language == "EN";
-    SetActive(english, isEnglish);
-    SetActive(persian, !isEnglish);
+    return controller->Language == "EN";
+}
+
+void ActivateForLanguage(const platform::Weak<platform::GameObject>& english,
+                         const platform::Weak<platform::GameObject>& persian) {
+    if (const std::optional<bool> isEnglish = ShowsEnglish()) {
+        SetActive(english, *isEnglish);
+        SetActive(persian, !*isEnglish);
+    }
 }

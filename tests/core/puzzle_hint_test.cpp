@@ -161,3 +161,21 @@ TEST(PuzzleHints, TheKnifeHintPointsTheHandAtTheRope) {
     GameGlobalProperties::UpdateHelp();
     EXPECT_TRUE(hand->IsTriggerSet("Show"));
 }
+
+TEST(PuzzleHints, EachChosenHintIsAnnouncedAndAKeptOneIsNot) {
+    GameWorld world;
+    world.Frames(1);
+    std::vector<std::string> announced;
+    auto listening = GameGlobalProperties::HintChosen().Subscribe(
+        [&announced](const std::string& english, const std::string&) {
+            announced.push_back(english);
+        });
+    Records gateOpen = RopeDone({});
+    gateOpen.gateOpen = true;
+    for (const Records& records : {RopeDone({}), gateOpen}) {
+        Record(world.controller(), records);
+        GlobalProperties::SetCurrentRoomNumber(7);
+        GameGlobalProperties::UpdateHelp();
+    }
+    EXPECT_EQ(announced, (std::vector<std::string>{kSafe}));
+}
