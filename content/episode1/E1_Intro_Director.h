@@ -23,5 +23,7 @@ public:
     void OnFirstFrame() override;
 
 private:
+    // Resets and closes the in-game menu, with the inventory interface hidden.
+    static void HideInGameMenu();
     void CameraFollow_OnCameraHasMaxZoomSize() const;
 };

@@ -1,10 +1,12 @@
 #include "content/episode1/RoomScript.h"
 
 #include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 #include "platform/engine.h"
+#include "presentation/PuzzleHelp.h"
 
 #include <exception>
 #include <memory>
@@ -17,6 +19,9 @@ RoomScript::RoomScript(std::string_view roomName, std::initializer_list<std::int
     : roomName_(std::string(roomName)), stateIds_(stateIds) {}
 
 void RoomScript::OnFirstFrame() {
+    if (PuzzleHelp* help = GameGlobalProperties::PuzzleHelper()) {
+        help->Invisible();
+    }
     setting_ = RoomSetting(roomName_, {});
     Subscribe();
     const GameController* controller = GlobalProperties::GameController();

@@ -1,7 +1,10 @@
 #include "content/episode1/E1_Intro_Murderer.h"
 #include "core/GameController.h"
+#include "inventory/InventoryButton.h"
+#include "inventory/ItemSlot.h"
 #include "platform/skeleton.h"
 #include "platform/text.h"
+#include "presentation/MenuEventHandler_InGame.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +88,18 @@ TEST(Intro, TheMurderedBodyWearsNoBackpack) {
     const auto* skeleton =
         platform::Scenes().Find("Body")->GetComponent<platform::SkeletonAnimation>();
     EXPECT_EQ(skeleton->FindSlot("BackPack")->color.a, 0);
+}
+
+TEST(Intro, ClosesTheInGameMenuAndHidesTheInventoryInterface) {
+    GameWorld world;
+    world.Frames(1);
+    GlobalProperties::InventoryButton()->Show();
+    GlobalProperties::UsingSlot()->Show();
+    platform::Scenes().FindObjectOfType<MenuEventHandler_InGame>()->ShowMenu();
+    ASSERT_EQ(world.engine->time().timeScale(), 0);
+    world.EnterRoom("E1_Intro");
+    world.Frames(2);
+    EXPECT_EQ(world.engine->time().timeScale(), 1);
+    EXPECT_EQ(GlobalProperties::InventoryButton()->transform().localScale, platform::Vec3::Zero());
+    EXPECT_EQ(GlobalProperties::UsingSlot()->transform().localScale, platform::Vec3::Zero());
 }

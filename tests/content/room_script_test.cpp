@@ -1,7 +1,10 @@
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
+#include "platform/animation.h"
+#include "presentation/PuzzleHelp.h"
 #include "support/InteractionRooms.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +156,11 @@ TEST_F(RoomScriptTest, ALeftRoomHearsNoMoreEvents) {
     EndASubtitleSequence();
     EXPECT_FALSE(stored()->FindState(2)->IsChanged);
     EXPECT_EQ(saves, 0);
+}
+
+TEST_F(RoomScriptTest, EnteringARoomSendsTheHelpFigureAway) {
+    platform::Animator& figure = *GameGlobalProperties::PuzzleHelper()->animator.get();
+    figure.Play("Appear");
+    Enter();
+    EXPECT_EQ(figure.currentStateName(), "Hide");
 }

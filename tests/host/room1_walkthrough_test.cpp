@@ -1,0 +1,70 @@
+#include "TempDir.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/HostOptions.h"
+#include "host/headless/Script.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// The trace's lines in order, without their time stamps.
+std::vector<std::string> Events(const std::string& trace) {
+    std::vector<std::string> events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const auto stamp = line.find("] ");
+        events.push_back(stamp == std::string::npos ? line : line.substr(stamp + 2));
+    }
+    return events;
+}
+
+// Whether the wanted lines appear in the trace in this order (other lines may come between).
+::testing::AssertionResult InOrder(const std::vector<std::string>& events,
+                                   const std::vector<std::string>& wanted) {
+    auto at = events.begin();
+    for (const std::string& line : wanted) {
+        at = std::find(at, events.end(), line);
+        if (at == events.end()) {
+            return ::testing::AssertionFailure() << "missing in order: " << line;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST(Room1Walkthrough, ANewGamePlaysTheIntroAndRoom1ToTheDoorCode) {
+    const std::string path =
+        std::string(TARROWDEN_SOURCE_DIR) + "/content/episode1/walkthrough/Room1.txt";
+    TempDir dataDir;
+    HostOptions options;
+    options.seconds = 110;
+    options.trace = true;
+    options.dataDir = dataDir.path;
+    std::ostringstream out;
+    std::ostringstream err;
+    HeadlessHost host(options, out, err);
+    ASSERT_EQ(host.Run(Script::Parse(ReadText(path), "Room1.txt")), 0) << err.str();
+    const std::string save = "save /storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame/"
+                             "Tarrowden_E1_SaveGame_AutoSave000.sg";
+    EXPECT_TRUE(InOrder(
+        Events(out.str()),
+        {"scene E1_Intro", "subtitle MG EN \"Why are you staring at the body like that?\" 4 s",
+         "subtitle ELG EN \"Wait...\" 5 s", "scene E1_R1",
+         "skeleton Player BackPack \"BackPack\" alpha 0", "inventory add E1R1Knife",
+         "skeleton Player Rope \"Rope\" alpha 0", save, "inventory add E1R1BackPack",
+         "skeleton Player BackPack \"BackPack\" alpha 1", "inventory add E1R1Crowbar", "use Door",
+         save}))
+        << out.str();
+}
