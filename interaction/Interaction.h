@@ -28,8 +28,13 @@ public:
     bool IsSatisfied = false;
     platform::Event<Interaction> Satisfied;
 
-    // Game-wide: what an interaction did ("pickup", "use", "door") and a detail, for traces.
+    // Game-wide: what an interaction did ("pickup", "use", "door") or a room's story event
+    // ("van", "lights") and a detail, for traces.
     static inline platform::Event<Interaction, std::string_view, const std::string&> Reported;
+    // Reports a room's story event that no interaction performs (the van driving, the lights).
+    static void ReportStory(std::string_view kind, const std::string& detail) {
+        Report(kind, detail);
+    }
 
     // Clears the three step flags.
     void StartActivity();

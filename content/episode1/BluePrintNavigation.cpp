@@ -1,5 +1,6 @@
 #include "content/episode1/BluePrintNavigation.h"
 
+#include "content/episode1/EpisodeLines.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
@@ -59,7 +60,8 @@ void BluePrintNavigation::BluePrintBackButton() {
     }
     SetInventoryControlsShown(true);
     if (SafeStillShut()) {
-        SayLine("Maybe there is a connection between these numbers and the password of the safe.",
-                "شايد يه رابطه اي بين اين اعداد و رمز گاوصندوق باشه!", 5);
+        SayLines(
+            {{0, "Maybe there is a connection between these numbers and the password of the safe.",
+              "شايد يه رابطه اي بين اين اعداد و رمز گاوصندوق باشه!", 5, "EL"}});
     }
 }

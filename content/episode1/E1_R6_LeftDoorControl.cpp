@@ -1,6 +1,6 @@
 #include "content/episode1/E1_R6_LeftDoorControl.h"
 
-#include "content/episode1/RoomUi.h"
+#include "content/episode1/EpisodeLines.h"
 #include "core/base/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 
@@ -25,7 +25,7 @@ void E1_R6_LeftDoorControl::Interact() {
     UseItem::Interact();
     if (sayLockedLine_) {
         sayLockedLine_ = false;
-        SayLine("It's locked. It won't budge.", "قفله! باز نمي شه!", 3);
+        SayLines({{0, "It's locked. It won't budge.", "قفله! باز نمي شه!", 3, "EL"}});
     }
 }
 

@@ -1,6 +1,6 @@
 #include "content/episode1/E1_R6_UseCrowbarOnDoor.h"
 
-#include "content/episode1/RoomUi.h"
+#include "content/episode1/EpisodeLines.h"
 #include "interaction/DoorInteraction.h"
 #include "presentation/PlaySound.h"
 
@@ -16,7 +16,7 @@ void E1_R6_UseCrowbarOnDoor::BeforeInteraction() {
 }
 
 void E1_R6_UseCrowbarOnDoor::AfterInteraction() {
-    SayLine("It's open.", "باز شد!", 3);
+    SayLines({{0, "It's open.", "باز شد!", 3, "EL"}});
     if (auto* door = gameObject().GetComponent<DoorInteraction>()) {
         door->IsEnabled = true;
     }

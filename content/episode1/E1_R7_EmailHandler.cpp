@@ -1,10 +1,11 @@
 #include "content/episode1/E1_R7_EmailHandler.h"
 
-#include "content/episode1/RoomStory.h"
+#include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "platform/engine.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -18,7 +19,6 @@ using platform::Weak;
 
 namespace {
 constexpr float kButtonScale = 0.7745081f;
-constexpr int kCarKeysAvailableState = 7;
 constexpr std::string_view kPersianYeh = "\u06CC";
 constexpr std::string_view kArabicYeh = "\u064A";
 
@@ -48,17 +48,6 @@ void PlayBleep() {
     }
 }
 
-void MakeCarKeysAvailable() {
-    GameController* controller = GlobalProperties::GameController();
-    const auto global = controller != nullptr ? controller->FindRoomSetting("*") : nullptr;
-    if (!global) {
-        return;
-    }
-    if (RoomState* state = global->FindState(kCarKeysAvailableState)) {
-        state->IsChanged = true;
-    }
-    controller->SaveRoomSetting(*global);
-}
 } // namespace
 
 void E1_R7_EmailHandler::OnFirstFrame() {
@@ -106,7 +95,7 @@ void E1_R7_EmailHandler::ShowPage(int email, Weak<GameObject>& en, Weak<GameObje
     Weak<GameObject>& page = language == "EN" ? en : fa;
     SetScale(page, Vec3::One());
     if (const GameObject* shown = page.get()) {
-        RoomStory::Tell("email", std::to_string(email) + " " + shown->name);
+        Interaction::ReportStory("email", std::to_string(email) + " " + shown->name);
     }
 }
 
@@ -118,7 +107,7 @@ void E1_R7_EmailHandler::ReadEmail1() {
 void E1_R7_EmailHandler::ReadEmail2() {
     PlayBleep();
     ShowPage(2, email2_EN, email2_FA);
-    MakeCarKeysAvailable();
+    SetGlobalState(GlobalState::CarKeysAvailable, true);
 }
 
 void E1_R7_EmailHandler::BackButton() {

@@ -1,5 +1,6 @@
 #include "content/episode1/E1_R7_RoomSetting.h"
 
+#include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kSafeOpened = 1;
 constexpr int kKeyCardTaken = 3;
 constexpr int kWatchTaken = 4;
-constexpr int kGeneratorRunning = 2;
 
 Pickup* PickupOf(const platform::Weak<platform::GameObject>& object) {
     const platform::GameObject* target = object.get();
@@ -42,8 +42,7 @@ void E1_R7_RoomSetting::Subscribe() {
 }
 
 void E1_R7_RoomSetting::Apply() {
-    const RoomState* generator = GlobalState(kGeneratorRunning);
-    const bool powered = generator != nullptr && generator->IsChanged;
+    const bool powered = IsGlobalStateSet(GlobalState::GeneratorRunning);
     if (UseItem* use = laptopUseItem.get()) {
         use->IsEnabled = powered;
     }

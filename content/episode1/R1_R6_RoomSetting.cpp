@@ -2,6 +2,7 @@
 
 #include "content/episode1/E1_R6_LeftDoorControl.h"
 #include "content/episode1/E1_R6_UseCrowbarOnDoor.h"
+#include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr int kHoseTaken = 1;
 constexpr int kDoorForced = 2;
-constexpr int kGeneratorRunning = 2;
 } // namespace
 
 void R1_R6_RoomSetting::Subscribe() {
@@ -34,8 +34,7 @@ void R1_R6_RoomSetting::Subscribe() {
 }
 
 void R1_R6_RoomSetting::Apply() {
-    const RoomState* generator = GlobalState(kGeneratorRunning);
-    SwitchLights(lights.get(), generator != nullptr && generator->IsChanged, 6);
+    SwitchLights(lights.get(), IsGlobalStateSet(GlobalState::GeneratorRunning), 6);
     RoomScript::Apply();
 }
 

@@ -1,21 +1,13 @@
 #include "content/episode1/RoomUi.h"
 
-#include "content/episode1/RoomStory.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
 #include "platform/engine.h"
-#include "platform/text.h"
 
 #include <string>
-
-void SayLine(std::string_view en, std::string_view fa, float seconds) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->ShowSubTitle(true, {GameController::Dialog{0, platform::ShapeRtl(fa),
-                                                               std::string(en), seconds, "EL"}});
-    }
-}
 
 void SetInventoryControlsShown(bool shown) {
     if (InventoryButton* button = GlobalProperties::InventoryButton()) {
@@ -32,7 +24,7 @@ void SwitchLights(platform::GameObject* lights, bool on, int room) {
     }
     lights->transform().localScale = on ? platform::Vec3::One() : platform::Vec3::Zero();
     if (on) {
-        RoomStory::Tell("lights", "on in room " + std::to_string(room));
+        Interaction::ReportStory("lights", "on in room " + std::to_string(room));
     }
 }
 

@@ -6,15 +6,11 @@ namespace platform {
 class GameObject;
 }
 
-// Shows one skippable line of the player character ("EL"): the English text as it stands, the
-// Persian one shaped right to left.
-void SayLine(std::string_view en, std::string_view fa, float seconds);
-
 // Shows or hides the inventory button and the using slot.
 void SetInventoryControlsShown(bool shown);
 
 // Shows the room's lights (scale 1) while the generator runs, else hides them; lights going on
-// are told for the trace (RoomStory: "lights", "on in room N").
+// are reported for the trace ("lights", "on in room N").
 void SwitchLights(platform::GameObject* lights, bool on, int room);
 
 // The persistent canvas's settings button ("SettingsButtonContainer"), or null.

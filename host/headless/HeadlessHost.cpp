@@ -1,6 +1,5 @@
 #include "host/headless/HeadlessHost.h"
 
-#include "content/episode1/RoomStory.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
@@ -164,8 +163,6 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
                                         slot.attachment + "\" alpha " + FormatNumber(slot.color.a));
         }));
     storyLines_.push_back(Interaction::Reported.Subscribe(
-        [this](std::string_view kind, const std::string& what) { trace_->Add(kind, what); }));
-    storyLines_.push_back(RoomStory::Told.Subscribe(
         [this](std::string_view kind, const std::string& what) { trace_->Add(kind, what); }));
     if (InventoryManager* inventory = GlobalProperties::Inventory()) {
         storyLines_.push_back(inventory->ItemsChanged.Subscribe([this](std::string_view change,

@@ -73,7 +73,7 @@ TEST_F(Room6Test, TheCrowbarHeldAtTheDoorOpensItWithoutTheLockedLine) {
     EXPECT_FALSE(world.controller().isInputLocked);
 
     world.TapObject("LeftDoor");
-    ASSERT_TRUE(world.RunUntil([this] { return world.CurrentRoom() == 7; }));
+    ASSERT_TRUE(world.RunUntil([this] { return world.SceneName() == "E1_R7"; }));
 }
 
 // The crowbar use here counts its action as ended as soon as it plays, so it empties the using
@@ -102,9 +102,7 @@ TEST(Room6, ClosingTheBluePrintRemindsOfTheSafeOnlyWhileRoomSevenHoldsItShut) {
         SCOPED_TRACE(c.name);
         EpisodeWorld fresh;
         if (c.room7Entered) {
-            fresh.StoreRoom("R7", 4,
-                            c.safeOpened ? std::initializer_list<int>{1}
-                                         : std::initializer_list<int>{});
+            fresh.StoreRoom("R7", {{1, c.safeOpened}, {2, false}, {3, false}, {4, false}});
         }
         fresh.EnterFrom(6, 2);
         fresh.TapObject("BluePrint");
@@ -162,7 +160,7 @@ TEST_F(Room6Test, TheHoseTakenStaysInTheInventory) {
 TEST_F(Room6Test, TheLightsBurnOnlyWithTheGenerator) {
     Enter();
     EXPECT_EQ(world.Scale("Lights"), 0);
-    world.SetGlobalState(2, true);
+    world.SetGlobal(2);
     world.EnterFrom(6, 2);
     EXPECT_EQ(world.Scale("Lights"), 1);
 }

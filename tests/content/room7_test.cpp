@@ -1,6 +1,6 @@
-#include "content/episode1/RoomStory.h"
 #include "content/episode1/scenes/SafeKeypadPanel.h"
 #include "interaction/BlackLightAction.h"
+#include "interaction/Interaction.h"
 #include "interaction/Pickup.h"
 #include "interaction/SafeKeypadButton.h"
 #include "interaction/UseItem.h"
@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "support/EpisodeRooms.h"
+#include "support/NavTestRoom.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ struct Room7Test : ::testing::Test {
 
     void Enter() { world.EnterFrom(7, 6); }
     void EnterPowered() {
-        world.SetGlobalState(2, true);
+        world.SetGlobal(2);
         Enter();
     }
     void OpenLaptop() {
@@ -90,16 +91,16 @@ TEST_F(Room7Test, WithTheGeneratorTheLaptopOpensTheEmailsOnePageAtATime) {
     EXPECT_EQ(world.Scale("email1Btn_FA"), 0);
 
     std::vector<std::string> reported;
-    auto story =
-        RoomStory::Told.Subscribe([&reported](std::string_view kind, const std::string& what) {
+    auto story = Interaction::Reported.Subscribe(
+        [&reported](std::string_view kind, const std::string& what) {
             reported.push_back(std::string(kind) + " " + what);
         });
     world.TapElement("email1Btn_EN");
     EXPECT_EQ(ShownPages(), Pages{"email1_EN"});
-    EXPECT_FALSE(world.GlobalState(7));
+    EXPECT_FALSE(world.Global(7));
     world.TapElement("email2Btn_EN");
     EXPECT_EQ(ShownPages(), Pages{"email2_EN"});
-    EXPECT_TRUE(world.GlobalState(7));
+    EXPECT_TRUE(world.Global(7));
     world.TapElement("email1Btn_EN");
     EXPECT_EQ(ShownPages(), Pages{"email1_EN"});
 
@@ -125,7 +126,7 @@ TEST_F(Room7Test, InPersianTheButtonsShowShapedTextsWithTheArabicYeh) {
 
     world.TapElement("email2Btn_FA");
     EXPECT_EQ(ShownPages(), Pages{"email2_FA"});
-    EXPECT_TRUE(world.GlobalState(7));
+    EXPECT_TRUE(world.Global(7));
 }
 
 TEST_F(Room7Test, TheSafeCodeOpensTheSafeAndItsItemsAreKeptOnReEntry) {

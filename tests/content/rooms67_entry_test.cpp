@@ -28,13 +28,19 @@ const std::vector<Entry> kEntries = {
 };
 
 void StoreEntry(EpisodeWorld& world, const Entry& entry) {
-    const std::initializer_list<int> none{};
-    world.StoreRoom(entry.room == 6 ? "R6" : "R7", entry.room == 6 ? 2 : 4, none);
-    const auto setting = world.controller().FindRoomSetting(entry.room == 6 ? "R6" : "R7");
+    const char* room = entry.room == 6 ? "R6" : "R7";
+    if (entry.room == 6) {
+        world.StoreRoom(room, {{1, false}, {2, false}});
+    } else {
+        world.StoreRoom(room, {{1, false}, {2, false}, {3, false}, {4, false}});
+    }
+    const auto setting = world.controller().FindRoomSetting(room);
     for (int id : entry.changed) {
         setting->FindState(id)->IsChanged = true;
     }
-    world.SetGlobalState(2, entry.generator);
+    if (entry.generator) {
+        world.SetGlobal(2);
+    }
 }
 
 void ExpectRoom6AsLeft(const EpisodeWorld& world, const Entry& entry) {
@@ -57,7 +63,7 @@ void ExpectRoom7AsLeft(const EpisodeWorld& world, const Entry& entry) {
 }
 
 void ExpectAsLeft(const EpisodeWorld& world, const Entry& entry) {
-    ASSERT_EQ(world.CurrentRoom(), entry.room);
+    ASSERT_EQ(world.SceneName(), "E1_R" + std::to_string(entry.room));
     EXPECT_EQ(world.Scale("Lights"), entry.generator ? 1 : 0);
     entry.room == 6 ? ExpectRoom6AsLeft(world, entry) : ExpectRoom7AsLeft(world, entry);
 }

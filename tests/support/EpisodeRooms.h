@@ -1,53 +1,67 @@
 #pragma once
 
-#include "core/GameController.h"
-#include "support/NavTestRoom.h"
+#include "save/RoomSetting.h"
+#include "support/GameWorld.h"
 
 #include <initializer_list>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
-namespace platform {
-class GameObject;
-}
+class NavAgent;
 
-// The running game in the episode's own room scenes, entered as a player gets there: a new
-// game whose backpack has been taken (pick-ups allowed, the inventory shown), records set up
-// beforehand as earlier play would have left them, rooms entered through their doors' entry
-// values, things tapped where they are drawn.
-class EpisodeWorld : public NavWorld {
+// The running game in the episode's own room scenes, played through real taps: a new game past
+// room 1's backpack (pick-ups allowed), entered room by room through the map's entrances.
+class EpisodeWorld : public GameWorld {
 public:
+    // A room's states as (id, taken) pairs, in the room's own order.
+    using States = std::initializer_list<std::pair<int, bool>>;
+
     EpisodeWorld();
 
-    // Stores a record of states 1 to count, those listed true, as play would have left it.
-    void StoreRoom(std::string_view roomName, int count, std::initializer_list<int> changed);
-    void SetGlobalState(int id, bool changed);
-    // Whether the stored record's state / the global state is true; false when absent.
-    bool RoomState(std::string_view roomName, int id) const;
-    bool GlobalState(int id) const;
-
-    // Enters room `toRoom` as a door of room `fromRoom` leads there, and waits for the fade-in.
-    void EnterFrom(int toRoom, int fromRoom);
-    // The number of the room whose scene is loaded, or 0.
-    int CurrentRoom() const;
-
-    // The first active object with that name; fails the test when there is none.
-    platform::GameObject& Object(std::string_view name) const;
-    // Taps the object's on-screen centre (its position through the main camera).
-    void TapObject(std::string_view name);
+    // Stores the room's record ("R3") with those states, as an earlier visit would have left it.
+    void StoreRoom(const std::string& room, States states) const;
+    // Sets a state of the global record "*".
+    void SetGlobal(int id) const;
+    bool Global(int id) const;
+    // The stored state of the room, false when missing.
+    bool RoomState(const std::string& room, int id) const;
+    // Enters the room as through the map's door from room `from`, and lets it start.
+    void EnterFrom(int room, int from);
+    // The scene shown, "E1_R3".
+    std::string SceneName() const;
+    // Taps the on-screen centre of the named object, or a world point.
+    void TapObject(const std::string& name);
+    void TapAt(platform::Vec2 world);
+    // Taps the object and runs until the character stands and input is free again.
+    void TapObjectAndSettle(const std::string& name, double maxSeconds = 10);
     // Taps the centre of a UI element's rectangle.
-    void TapElement(std::string_view name);
-    // Taps the object and runs until the character stands still and input is free again.
-    void TapObjectAndSettle(std::string_view name, double maxSeconds = 10);
-    // Puts the item into the inventory and the using slot, as choosing it in the window does.
-    void Hold(std::string_view serial);
-    bool Holds(std::string_view serial) const;
-    // An object's drawn x scale (0 hidden).
-    float Scale(std::string_view name) const;
+    void TapElement(const std::string& name);
+    // Runs until the character stands, at most for the seconds.
+    void WalkUntilStanding(double maxSeconds = 10);
+    platform::Vec2 agentPosition() const;
+    // Puts the item into the inventory and the using slot.
+    void Hold(const std::string& serial) const;
+    bool Holds(const std::string& serial) const;
+    // Whether the named effect or music plays.
+    bool Playing(const std::string& sound) const;
+    // Whether the named object is drawn (non-zero scale); its x scale.
+    bool Shown(const std::string& name) const;
+    float Scale(const std::string& name) const;
+    platform::GameObject& Object(const std::string& name) const;
+    template <class T> T& Get(const std::string& name) const {
+        return *Object(name).GetComponent<T>();
+    }
+    NavAgent& agent() const;
+    // Runs until the scene named is shown, at most for the seconds; whether it came.
+    bool RunUntilScene(const std::string& name, double maxSeconds = 10);
 
-    // The lines shown so far, in English or in the chosen language as the host traces them.
+    // The English texts of the lines shown, in order.
     std::vector<std::string> lines;
+    // The save files written.
+    int saves = 0;
 
 private:
-    platform::Subscription subtitles_;
+    platform::Subscription shown_;
+    platform::Subscription saved_;
 };

@@ -12,7 +12,7 @@ using platform::Vec3;
 namespace {
 
 GameObject& SafeItem(Scene& scene, const char* name, const char* serial, Vec2 at) {
-    GameObject& object = AddInteractable(scene, name, at, {0.5f, 0.5f}, false);
+    GameObject& object = Interactable(scene, name, at, {0.5f, 0.5f}, false);
     object.AddComponent<Item>().serial = serial;
     object.AddComponent<Pickup>().isEnabled = false;
     return object;
@@ -27,12 +27,12 @@ void BuildLockRoomBase(Scene& scene) {
 
 void BuildKeypadDoorRoom(Scene& scene) {
     BuildLockRoomBase(scene);
-    AddMarkedUse<UseKeypad>(scene, AddInteractable(scene, "Door", {4.5f, -1.5f}, {1, 2}, false));
+    AddMarkedUse<UseKeypad>(scene, Interactable(scene, "Door", {4.5f, -1.5f}, {1, 2}, false));
 }
 
 void BuildSafeRoom(Scene& scene) {
     BuildLockRoomBase(scene);
-    GameObject& object = AddInteractable(scene, "Safe", {4.5f, -1.5f}, {1, 2}, false);
+    GameObject& object = Interactable(scene, "Safe", {4.5f, -1.5f}, {1, 2}, false);
     AddMarkedUse<UseItem>(scene, object);
     auto& safe = object.AddComponent<Safe>();
     safe.safeOpen = &scene.CreateObject("SafeOpen");

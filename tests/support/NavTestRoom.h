@@ -56,14 +56,6 @@ public:
     void TapAt(float worldX, float worldY);
     // Runs frames until the character stands, at most for the given seconds.
     void WalkUntilStanding(double maxSeconds = 10);
-    // Runs frames until the condition holds, at most for the given seconds; whether it held.
-    template <class F> bool RunUntil(F&& condition, double maxSeconds = 10) {
-        const double end = engine->time().time() + maxSeconds;
-        while (!condition() && engine->time().time() < end) {
-            Frames(1);
-        }
-        return condition();
-    }
 
     NavAgent& agent() const;
     NavNode& node(int number) const;

@@ -24,6 +24,14 @@ public:
     void Frames(int count = 1);
     // Runs frames until at least the given simulated seconds have passed.
     void RunSeconds(double seconds);
+    // Runs frames until the condition holds, at most for the given seconds; whether it held.
+    template <class F> bool RunUntil(F&& condition, double maxSeconds = 10) {
+        const double end = engine->time().unscaledTime() + maxSeconds;
+        while (!condition() && engine->time().unscaledTime() < end) {
+            Frames(1);
+        }
+        return condition();
+    }
     // Press on one frame, release on the next, at a screen point.
     void Tap(platform::Vec2 screen);
     void Press(platform::Vec2 screen);

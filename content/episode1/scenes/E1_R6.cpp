@@ -5,10 +5,10 @@
 #include "content/episode1/R1_R6_RoomSetting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/KeypadPanel.h"
-#include "content/episode1/scenes/RoomFrame.h"
+#include "content/episode1/scenes/MainCamera.h"
+#include "content/episode1/scenes/RoomLayout.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
-#include "inventory/Item.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -26,20 +26,14 @@ using platform::Vec3;
 // hose on the floor and the blueprint on the back wall.
 namespace {
 
-RoomFrame Frame() {
-    RoomFrame frame = RoomFrame::Chain({-6.8f, -2, 2, 6.8f}, -2);
-    frame.helpFigureAt = {-4, -0.5f, 0};
-    frame.helpFigureOrder = 5;
-    return frame;
-}
+constexpr float kFloorY = -2;
 
 // The blueprint's numbers, left to right along its walls.
 constexpr const char* kBluePrintNumbers[] = {"7", "3", "1", "6"};
 
 // A use that also takes a held item it does not need, and leaves it held.
 template <class Use> Use& AddUse(GameObject& object, GameObject& marker, const char* itemSerial) {
-    auto& use = AddUseWalkedTo<Use>(object, marker);
-    use.itemSerial = itemSerial;
+    auto& use = AddItemUse<Use>(object, itemSerial, marker, 0.3f);
     use.canUseWithItem = true;
     use.removeFromUsingSlot = false;
     use.ApprocheSide = UseItem::Side::Right;
@@ -47,9 +41,8 @@ template <class Use> Use& AddUse(GameObject& object, GameObject& marker, const c
 }
 
 GameObject& AddLeftDoor(Scene& scene) {
-    DoorInteraction& door = AddDoor(scene, "LeftDoor", {-6.2f, -1.5f}, 7, 6);
-    door.IsEnabled = false;
-    GameObject& object = door.gameObject();
+    GameObject& object =
+        AddMapDoor(scene, "LeftDoor", {-6.2f, -1.5f}, {1, 2.5f}, 7, 6, false).gameObject();
     GameObject& marker = AddMarker(scene, "LeftDoorMarker", {-5.5f, -2});
     AddUse<E1_R6_LeftDoorControl>(object, marker, "");
     auto& crowbar = AddUse<E1_R6_UseCrowbarOnDoor>(object, marker, "E1R1Crowbar");
@@ -59,17 +52,6 @@ GameObject& AddLeftDoor(Scene& scene) {
     object.AddComponent<PlaySound>().soundClips = {
         std::make_shared<const platform::AudioClip>(platform::AudioClip{"FX_CrowbarCrank", 1.5})};
     return object;
-}
-
-GameObject& AddHose(Scene& scene) {
-    GameObject& hose = AddInteractable(scene, "Hose", {-2.5f, -2}, {0.8f, 0.5f});
-    auto& item = hose.AddComponent<Item>();
-    item.serial = "E1R6Hose";
-    item.inventorySprite = "Popup_E1R6Hose";
-    auto& pickup = hose.AddComponent<Pickup>();
-    pickup.soundName = "FX_Pickup";
-    pickup.pickUpAnimation = Pickup::AnimationType::Sit;
-    return hose;
 }
 
 GameObject& AddBluePrintCloseUp(Scene& scene, GameObject& canvas) {
@@ -101,7 +83,6 @@ void AddBluePrint(Scene& scene, GameObject& canvas) {
     GameObject& wall = AddInteractable(scene, "BluePrint", {3, -0.8f}, {1.6f, 1});
     GameObject& marker = AddMarker(scene, "BluePrintMarker", {3, -2});
     auto& use = AddUse<UseItem>(wall, marker, "");
-    use.IsEnabled = true;
     use.ApprocheSide = UseItem::Side::Both;
     use.unlockInput = false;
     auto& blueprint = wall.AddComponent<E1_R6_BluePrint>();
@@ -112,10 +93,13 @@ void AddBluePrint(Scene& scene, GameObject& canvas) {
 } // namespace
 
 void BuildE1_R6(Scene& scene) {
-    AddRoomFrame(scene, Frame());
-    AddDoor(scene, "Door", {6.2f, -1.5f}, 2, 6);
+    AddRoomFrame(scene, {-4, -0.5f, 0});
+    FollowCharacter(*FindMainCamera(scene), {0, 0, 0, 0, 5, {}});
+    // The end nodes lie beyond the doors: a walk is planned between the tapped segment's nodes.
+    BuildFloor(scene, FloorChain({-6.8f, -2, 2, 6.8f}, kFloorY), {5, kFloorY}, 3, 2);
+    AddMapDoor(scene, "Door", {6.2f, -1.5f}, {1, 2.5f}, 2, 6, true);
     GameObject& leftDoor = AddLeftDoor(scene);
-    GameObject& hose = AddHose(scene);
+    GameObject& hose = AddRoomItem(scene, "Hose", "E1R6Hose", {-2.5f, kFloorY}).gameObject();
     GameObject& lights = scene.CreateObject("Lights");
     lights.AddComponent<platform::SpriteRenderer>().sprite = "R6_Lights";
     AddBluePrint(scene, AddOverlayCanvas(scene, "RoomCanvas", 10));

@@ -3,7 +3,8 @@
 #include "content/episode1/E1_R7_RoomSetting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/KeypadPanel.h"
-#include "content/episode1/scenes/RoomFrame.h"
+#include "content/episode1/scenes/MainCamera.h"
+#include "content/episode1/scenes/RoomLayout.h"
 #include "content/episode1/scenes/SafeKeypadPanel.h"
 #include "interaction/BlackLightAction.h"
 #include "interaction/Pickup.h"
@@ -28,12 +29,7 @@ using platform::Vec3;
 // safe with the keycard and the watch, and the black-light trace on the safe's door.
 namespace {
 
-RoomFrame Frame() {
-    RoomFrame frame = RoomFrame::Chain({-6.8f, -2, 2, 6.8f}, -2);
-    frame.helpFigureAt = {-5, -0.5f, 0};
-    frame.helpFigureOrder = 5;
-    return frame;
-}
+constexpr float kFloorY = -2;
 
 // Under black light the safe's door shows the smudges of the four keys of its code, in the
 // order of the keypad.
@@ -80,10 +76,12 @@ std::shared_ptr<platform::AnimatorController> LaptopController() {
     return controller;
 }
 
-// A use that also takes a held item it does not need, and leaves it held.
-UseItem& AddUse(Scene& scene, GameObject& object, float markerX) {
-    auto& use =
-        AddUseWalkedTo<UseItem>(object, AddMarker(scene, object.name + "Marker", {markerX, -2}));
+// A use walked to on the floor below the object; it also takes a held item it does not need, and
+// leaves it held.
+UseItem& AddUse(Scene& scene, GameObject& object, const char* itemSerial) {
+    const float x = object.transform().localPosition.x;
+    auto& use = AddItemUse(object, itemSerial,
+                           AddMarker(scene, object.name + "Marker", {x, kFloorY}), 0.3f);
     use.removeFromUsingSlot = false;
     use.canUseWithItem = true;
     return use;
@@ -92,8 +90,7 @@ UseItem& AddUse(Scene& scene, GameObject& object, float markerX) {
 GameObject& AddLaptop(Scene& scene) {
     GameObject& laptop = AddInteractable(scene, "Laptop", {-3, -0.9f}, {1.2f, 0.8f});
     laptop.AddComponent<platform::Animator>().SetController(LaptopController());
-    auto& use = AddUse(scene, laptop, -3);
-    use.itemSerial = "E1R8Adapter";
+    auto& use = AddUse(scene, laptop, "E1R8Adapter");
     use.canUseWithItem = false;
     use.removeFromUsingSlot = true;
     use.unlockInput = false;
@@ -102,15 +99,10 @@ GameObject& AddLaptop(Scene& scene) {
 }
 
 GameObject& AddSafeItem(Scene& scene, const char* name, const char* serial, Vec2 at) {
-    GameObject& object = AddInteractable(scene, name, at, {0.35f, 0.3f});
-    auto& item = object.AddComponent<Item>();
-    item.serial = serial;
-    item.inventorySprite = std::string("Popup_") + serial;
-    auto& pickup = object.AddComponent<Pickup>();
-    pickup.soundName = "FX_Pickup";
+    Pickup& pickup = AddRoomItem(scene, name, serial, at, Pickup::AnimationType::StandUp);
     pickup.distance = 1;
     pickup.isEnabled = false;
-    return object;
+    return pickup.gameObject();
 }
 
 void AddTrace(Scene& scene, GameObject& safe) {
@@ -131,7 +123,7 @@ UseItem& AddSafe(Scene& scene, GameObject& keyCard, GameObject& watch) {
     open.transform().localPosition = {2.5f, -1, 0};
     open.AddComponent<platform::SpriteRenderer>().sprite = "SafeOpen";
     GameObject& object = AddInteractable(scene, "Safe", {2.5f, -1}, {1.2f, 1.2f});
-    auto& use = AddUse(scene, object, 2.5f);
+    auto& use = AddUse(scene, object, "");
     auto& safe = object.AddComponent<Safe>();
     safe.safeOpen = &open;
     safe.keyCard = &keyCard;
@@ -176,8 +168,11 @@ void AddEmailScreen(Scene& scene, GameObject& canvas) {
 } // namespace
 
 void BuildE1_R7(Scene& scene) {
-    AddRoomFrame(scene, Frame());
-    AddDoor(scene, "Door", {6.2f, -1.5f}, 6, 7);
+    AddRoomFrame(scene, {-5, -0.5f, 0});
+    FollowCharacter(*FindMainCamera(scene), {0, 0, 0, 0, 5, {}});
+    // The end nodes lie beyond the doors: a walk is planned between the tapped segment's nodes.
+    BuildFloor(scene, FloorChain({-6.8f, -2, 2, 6.8f}, kFloorY), {5, kFloorY}, 3, 2);
+    AddMapDoor(scene, "Door", {6.2f, -1.5f}, {1, 2.5f}, 6, 7, true);
     GameObject& laptop = AddLaptop(scene);
     GameObject& keyCard = AddSafeItem(scene, "KeyCard", "E1R7KeyCard", {2.3f, -1.1f});
     GameObject& watch = AddSafeItem(scene, "Watch", "E1R7Watch", {2.7f, -1.1f});

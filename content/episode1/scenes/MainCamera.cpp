@@ -1,5 +1,8 @@
 #include "content/episode1/scenes/MainCamera.h"
 
+#include "navigation/CameraCrop.h"
+#include "navigation/CameraFollow.h"
+#include "navigation/cameraZoomController.h"
 #include "platform/postfx.h"
 #include "platform/render.h"
 
@@ -14,4 +17,26 @@ platform::GameObject& AddMainCamera(platform::Scene& scene, platform::Vec3 posit
     profile->colorGrading = platform::ColorGrading{};
     camera.AddComponent<platform::PostProcessStack>().profile = std::move(profile);
     return camera;
+}
+
+void FollowCharacter(platform::GameObject& camera, const CameraBounds& bounds) {
+    auto& follow = camera.AddComponent<CameraFollow>();
+    follow.maxSize = bounds.maxSize;
+    follow.followSpeed = 2;
+    follow.xMin = bounds.xMin;
+    follow.xMax = bounds.xMax;
+    follow.yMin = bounds.yMin;
+    follow.yMax = bounds.yMax;
+    follow.offset = bounds.offset;
+    camera.AddComponent<CameraCrop>();
+    camera.AddComponent<cameraZoomController>();
+}
+
+platform::GameObject* FindMainCamera(const platform::Scene& scene) {
+    for (const auto& object : scene.objects()) {
+        if (object->CompareTag("MainCamera")) {
+            return object.get();
+        }
+    }
+    return nullptr;
 }

@@ -9,8 +9,8 @@
 #include "content/episode1/scenes/KeypadPanel.h"
 #include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/PlayerAnimatorController.h"
+#include "content/episode1/scenes/PlayerSkeleton.h"
 #include "content/episode1/scenes/RoomEntrances.h"
-#include "content/episode1/scenes/RoomFrame.h"
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "core/RoomAgentPosition.h"
 #include "interaction/DoorInteraction.h"
@@ -19,14 +19,12 @@
 #include "interaction/UseCrowbarOnDoor.h"
 #include "interaction/UseKeypad.h"
 #include "inventory/Item.h"
-#include "navigation/CameraCrop.h"
-#include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
 #include "navigation/Player.h"
-#include "navigation/cameraZoomController.h"
+#include "navigation/PlayerFootsteps.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
@@ -166,21 +164,34 @@ NavPath& AddFloor(Scene& scene, std::vector<NavNode*>& nodes) {
 }
 
 GameObject& AddCharacter(Scene& scene, NavPath& path, const std::vector<NavNode*>& nodes) {
-    return AddPlayerCharacter(scene, Room1Setting::kStart, path, *nodes[0], *nodes[1]);
+    GameObject& player = scene.CreateObject("Player");
+    player.tag = "NavAgent";
+    player.transform().localPosition = {Room1Setting::kStart.x, Room1Setting::kStart.y, 0};
+    auto& body = player.AddComponent<platform::BoxCollider2D>();
+    body.size = {0.5f, 0.5f};
+    body.hasBody = true;
+    player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
+    AddPlayerSkeleton(player);
+    player.AddComponent<Player>();
+    player.AddComponent<PlayerFootsteps>();
+    GameObject& foot = scene.CreateObject("FootDetector", &player);
+    auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
+    footCollider.radius = 0.1f;
+    footCollider.isTrigger = true;
+    footCollider.hasBody = true;
+    GameObject& trigger = scene.CreateObject("CollisionTrigger", &player);
+    trigger.transform().localPosition = {0, 0.5f, 0};
+    auto& agent = player.AddComponent<NavAgent>();
+    agent.navPathDetector = &foot;
+    agent.collisionTrigger = &trigger;
+    agent.path = &path;
+    agent.originNode = nodes[0];
+    agent.destinationNode = nodes[1];
+    return player;
 }
 
 void AddCamera(Scene& scene) {
-    GameObject& camera = AddMainCamera(scene, {6, 0.5f, -10});
-    auto& follow = camera.AddComponent<CameraFollow>();
-    follow.maxSize = 4;
-    follow.followSpeed = 2;
-    follow.xMin = -1;
-    follow.xMax = 5;
-    follow.yMin = 0.5f;
-    follow.yMax = 0.5f;
-    follow.offset = {0, 1.8f};
-    camera.AddComponent<CameraCrop>();
-    camera.AddComponent<cameraZoomController>();
+    FollowCharacter(AddMainCamera(scene, {6, 0.5f, -10}), {-1, 5, 0.5f, 0.5f, 4, {0, 1.8f}});
 }
 
 // The board and its close-up, which shows the door code in blood stains.

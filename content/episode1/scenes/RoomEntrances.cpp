@@ -1,6 +1,7 @@
 #include "content/episode1/scenes/RoomEntrances.h"
 
 #include "interaction/DoorInteraction.h"
+#include "navigation/NavLoadRoomSensor.h"
 
 #include <algorithm>
 #include <array>
@@ -8,15 +9,27 @@
 
 namespace {
 
-using Direction = GlobalProperties::Direction;
+using enum GlobalProperties::Direction;
 
-// One row per door of the map, sorted by the room entered, then the room left.
+// One row per door of the map, grouped by the room entered. Each entry point stands on the
+// room's floor beside the door it comes through, between the two nodes named, outside every
+// door area and room sensor.
 constexpr std::array kEntrances{
-    // Room 6: from the corridor by the right-hand door, from the office by the left door.
-    RoomEntrance{2, 6, {5, -2, 0}, Direction::Left, "Node (4)", "Node (3)"},
-    RoomEntrance{7, 6, {-5, -2, 0}, Direction::Right, "Node (1)", "Node (2)"},
-    // Room 7: from the storage by the right-hand door.
-    RoomEntrance{6, 7, {5, -2, 0}, Direction::Left, "Node (4)", "Node (3)"},
+    RoomEntrance{1, 2, {-6.25f, -2, 0}, Right, "Node (1)", "Node (2)"},
+    RoomEntrance{3, 2, {-3.75f, -2, 0}, Right, "Node (2)", "Node (3)"},
+    RoomEntrance{4, 2, {-1.25f, -2, 0}, Right, "Node (3)", "Node (4)"},
+    RoomEntrance{5, 2, {6.25f, -2, 0}, Left, "Node (7)", "Node (6)"},
+    RoomEntrance{6, 2, {1.25f, -2, 0}, Right, "Node (4)", "Node (5)"},
+    RoomEntrance{8, 2, {3.75f, -2, 0}, Right, "Node (5)", "Node (6)"},
+    RoomEntrance{2, 3, {-5.75f, -2, 0}, Right, "Node (1)", "Node (2)"},
+    RoomEntrance{9, 3, {2.75f, -2, 0}, Right, "Node (4)", "Node (5)"},
+    RoomEntrance{2, 4, {-5.75f, -2, 0}, Right, "Node (1)", "Node (2)"},
+    RoomEntrance{2, 6, {5, -2, 0}, Left, "Node (4)", "Node (3)"},
+    RoomEntrance{7, 6, {-5, -2, 0}, Right, "Node (1)", "Node (2)"},
+    RoomEntrance{6, 7, {5, -2, 0}, Left, "Node (4)", "Node (3)"},
+    RoomEntrance{2, 8, {-5.75f, -2, 0}, Right, "Node (1)", "Node (2)"},
+    RoomEntrance{3, 9, {6, -2, 0}, Left, "Node (7)", "Node (6)"},
+    RoomEntrance{5, 9, {-5.5f, -2, 0}, Right, "Node (1)", "Node (2)"},
 };
 
 } // namespace
@@ -46,4 +59,14 @@ void LeadDoorInto(DoorInteraction& door, int toRoom, int fromRoom) {
     door.OriginNode = std::string(entrance.originNode);
     door.DestinationNode = std::string(entrance.destinationNode);
     door.pathName = std::string(entrance.pathName);
+}
+
+void LeadSensorInto(NavLoadRoomSensor& sensor, int toRoom, int fromRoom) {
+    const RoomEntrance entrance = EntranceInto(toRoom, fromRoom);
+    sensor.roomNumber = toRoom;
+    sensor.agentPosition = entrance.position.xy();
+    sensor.agentDirection = entrance.direction;
+    sensor.originNode = std::string(entrance.originNode);
+    sensor.destinationNode = std::string(entrance.destinationNode);
+    sensor.pathName = std::string(entrance.pathName);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class DoorInteraction;
+class NavLoadRoomSensor;
 
 // Where and how the character appears in room `toRoom` when it comes from room `fromRoom`: the
 // values a door (or room sensor) of `fromRoom` hands to the next room. The owner of a room's
@@ -30,3 +31,6 @@ RoomEntrance EntranceInto(int toRoom, int fromRoom);
 
 // Sets a door's target room and entry values from the map.
 void LeadDoorInto(DoorInteraction& door, int toRoom, int fromRoom);
+
+// Sets a walk-through passage's target room and entry values from the map.
+void LeadSensorInto(NavLoadRoomSensor& sensor, int toRoom, int fromRoom);

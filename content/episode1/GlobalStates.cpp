@@ -1,0 +1,24 @@
+#include "content/episode1/GlobalStates.h"
+
+#include "content/episode1/RoomScript.h"
+#include "core/GameController.h"
+#include "core/base/GlobalProperties.h"
+
+bool IsGlobalStateSet(GlobalState id) {
+    const RoomState* state = RoomScript::GlobalState(static_cast<std::int32_t>(id));
+    return state != nullptr && state->IsChanged;
+}
+
+void SetGlobalState(GlobalState id, bool store) {
+    RoomState* state = RoomScript::GlobalState(static_cast<std::int32_t>(id));
+    if (state == nullptr) {
+        return;
+    }
+    state->IsChanged = true;
+    GameController* controller = GlobalProperties::GameController();
+    if (store && controller != nullptr) {
+        if (const std::shared_ptr<RoomSetting> global = controller->FindRoomSetting("*")) {
+            controller->SaveRoomSetting(*global);
+        }
+    }
+}

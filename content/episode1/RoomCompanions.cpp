@@ -1,0 +1,47 @@
+#include "content/episode1/RoomCompanions.h"
+
+#include "core/GameController.h"
+#include "core/base/GlobalProperties.h"
+#include "inventory/ItemSlot.h"
+#include "navigation/NavAgent.h"
+
+#include <algorithm>
+#include <limits>
+
+void ListenToTaps(platform::Component& component,
+                  std::function<void(bool ownObjectTapped)> tapped) {
+    ClickDetector* detector = GlobalProperties::ClickDetector();
+    if (detector == nullptr) {
+        return;
+    }
+    component.Listen(detector->GameObjectClicked,
+                     [&component, tapped = std::move(tapped)](
+                         const ClickDetector::ClickList& clicks, platform::Vec2) {
+                         tapped(std::ranges::any_of(clicks, [&](const ClickData& click) {
+                             return click.itemObject == &component.gameObject();
+                         }));
+                     });
+}
+
+std::string_view ItemInUse() {
+    const ItemSlot* slot = GlobalProperties::UsingSlot();
+    return slot != nullptr && slot->item != nullptr ? std::string_view(slot->item->serial)
+                                                    : std::string_view();
+}
+
+float DistanceToCharacter(const platform::GameObject& object) {
+    const NavAgent* agent = GlobalProperties::Agent();
+    const platform::GameObject* trigger =
+        agent != nullptr ? agent->collisionTrigger.get() : nullptr;
+    if (trigger == nullptr) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return platform::Vec2::Distance(object.transform().position().xy(),
+                                    trigger->transform().position().xy());
+}
+
+void SetInputLocked(bool locked) {
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->isInputLocked = locked;
+    }
+}
