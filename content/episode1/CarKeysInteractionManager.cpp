@@ -5,10 +5,12 @@
 #include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
+#include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 
 using platform::Vec2;
 using platform::Vec3;
@@ -125,6 +127,7 @@ void CarKeysInteractionManager::WalkToCarDoor(NavAgent& agent, float x) {
     Walk(agent, position->transform().position().xy());
     if (x <= position->transform().position().x) {
         SetSpeed(agent, 0);
+        FollowWithCamera(cameraTarget);
         if (!mounting_) {
             mounting_ = true;
             StartRoutine(Mount());
@@ -154,6 +157,7 @@ void CarKeysInteractionManager::DriveVan(NavAgent& agent) {
             driveEnding_ = true;
             StartRoutine(DriveEnd());
         }
+        FollowWithCamera(&agent.gameObject());
         const Vec3 out = playerStartPos->transform().position();
         agent.transform().SetPosition({out.x, out.y, agent.transform().position().z});
         vanAnimator->SetBool("Drive", false);
@@ -204,6 +208,14 @@ void CarKeysInteractionManager::EndDrive(NavAgent& agent) {
         trapDoor->IsEnabled = true;
     }
     AnimationComplete();
+}
+
+void CarKeysInteractionManager::FollowWithCamera(platform::GameObject* target) {
+    const platform::Camera* camera = platform::Camera::main();
+    auto* follow = camera != nullptr ? camera->gameObject().GetComponent<CameraFollow>() : nullptr;
+    if (follow != nullptr && target != nullptr) {
+        follow->target = target;
+    }
 }
 
 void CarKeysInteractionManager::ReportDrive(const char* what) const {

@@ -72,6 +72,8 @@ private:
     void Walk(NavAgent& agent, platform::Vec2 target) const;
     void FaceAndWalk(NavAgent& agent, float x, const platform::GameObject& target) const;
     static void SetSpeed(NavAgent& agent, float speed);
+    // The main camera's follow takes the target.
+    static void FollowWithCamera(platform::GameObject* target);
     void ReportDrive(const char* what) const;
     platform::Routine Mount();
     platform::Routine DriveEnd();

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
+#include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "support/EpisodeRooms.h"
 
@@ -122,6 +123,7 @@ struct DriveTest : VanTest {
     CarKeysInteractionManager& drive() const {
         return world.Get<CarKeysInteractionManager>("VanKeyUse");
     }
+    CameraFollow& follow() const { return world.Get<CameraFollow>("Main Camera"); }
     void StartTheDrive() {
         world.Hold("E1R8CarKeys");
         world.TapObject("Van");
@@ -137,7 +139,11 @@ TEST_F(DriveTest, TheDriveMovesTheVanOffTheTrapDoorAndStoresState4) {
         });
     world.EnterFrom(3, 2);
     StartTheDrive();
+    ASSERT_TRUE(world.RunUntil([&] { return drive().drive; }, 10));
+    EXPECT_EQ(follow().target.get(), &world.Object("VanCameraTarget"));
+    EXPECT_FALSE(world.Shown("Player"));
     ASSERT_TRUE(world.RunUntil([&] { return world.RoomState("R3", 4); }, 20));
+    EXPECT_EQ(follow().target.get(), &world.Object("Player"));
     EXPECT_NEAR(world.Object("Van").transform().position().x,
                 world.Object("VanFinalPosition").transform().position().x, 0.05);
     EXPECT_TRUE(world.Get<DoorInteraction>("TrapDoor").IsEnabled);

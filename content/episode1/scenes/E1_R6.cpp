@@ -5,7 +5,6 @@
 #include "content/episode1/R1_R6_RoomSetting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/KeypadPanel.h"
-#include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/RoomLayout.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
@@ -94,7 +93,6 @@ void AddBluePrint(Scene& scene, GameObject& canvas) {
 
 void BuildE1_R6(Scene& scene) {
     AddRoomFrame(scene, {-4, -0.5f, 0});
-    FollowCharacter(*FindMainCamera(scene), {0, 0, 0, 0, 5, {}});
     // The end nodes lie beyond the doors: a walk is planned between the tapped segment's nodes.
     BuildFloor(scene, FloorChain({-6.8f, -2, 2, 6.8f}, kFloorY), {5, kFloorY}, 3, 2);
     AddMapDoor(scene, "Door", {6.2f, -1.5f}, {1, 2.5f}, 2, 6, true);

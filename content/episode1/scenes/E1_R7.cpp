@@ -3,7 +3,6 @@
 #include "content/episode1/E1_R7_RoomSetting.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/KeypadPanel.h"
-#include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/RoomLayout.h"
 #include "content/episode1/scenes/SafeKeypadPanel.h"
 #include "interaction/BlackLightAction.h"
@@ -169,7 +168,6 @@ void AddEmailScreen(Scene& scene, GameObject& canvas) {
 
 void BuildE1_R7(Scene& scene) {
     AddRoomFrame(scene, {-5, -0.5f, 0});
-    FollowCharacter(*FindMainCamera(scene), {0, 0, 0, 0, 5, {}});
     // The end nodes lie beyond the doors: a walk is planned between the tapped segment's nodes.
     BuildFloor(scene, FloorChain({-6.8f, -2, 2, 6.8f}, kFloorY), {5, kFloorY}, 3, 2);
     AddMapDoor(scene, "Door", {6.2f, -1.5f}, {1, 2.5f}, 6, 7, true);

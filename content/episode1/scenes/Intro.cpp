@@ -5,10 +5,8 @@
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/PlayerSkeleton.h"
-#include "navigation/CameraCrop.h"
 #include "navigation/CameraFollow.h"
 #include "navigation/Player.h"
-#include "navigation/cameraZoomController.h"
 #include "platform/animation.h"
 #include "platform/render.h"
 #include "presentation/CameraFade.h"
@@ -93,17 +91,15 @@ std::shared_ptr<const AnimatorController> MurdererController() {
     return controller;
 }
 
-// Zooms from 6 to 4 in 4 s on a 16:9 screen, then the ghost rises.
+// No character to follow: the camera only zooms, from 6 to 4 in 4 s on a 16:9 screen; then the
+// ghost rises.
 platform::Camera& AddIntroCamera(Scene& scene) {
-    GameObject& object = AddMainCamera(scene, {0, 0.5f, -10});
-    auto& camera = *object.GetComponent<platform::Camera>();
+    RoomCameraFrame frame;
+    frame.followSpeed = 0.5f;
+    CameraFollow& follow = AddRoomCamera(scene, {0, 0.5f, -10}, frame);
+    auto& camera = *follow.gameObject().GetComponent<platform::Camera>();
     camera.orthographicSize = 6;
-    auto& follow = object.AddComponent<CameraFollow>();
-    follow.maxSize = 4;
-    follow.followSpeed = 0.5f;
-    object.AddComponent<CameraCrop>();
-    object.AddComponent<cameraZoomController>();
-    object.AddComponent<CameraFade>().fadeIn = true;
+    follow.gameObject().AddComponent<CameraFade>().fadeIn = true;
     return camera;
 }
 

@@ -19,24 +19,18 @@ platform::GameObject& AddMainCamera(platform::Scene& scene, platform::Vec3 posit
     return camera;
 }
 
-void FollowCharacter(platform::GameObject& camera, const CameraBounds& bounds) {
+CameraFollow& AddRoomCamera(platform::Scene& scene, platform::Vec3 position,
+                            const RoomCameraFrame& frame) {
+    platform::GameObject& camera = AddMainCamera(scene, position);
     auto& follow = camera.AddComponent<CameraFollow>();
-    follow.maxSize = bounds.maxSize;
-    follow.followSpeed = 2;
-    follow.xMin = bounds.xMin;
-    follow.xMax = bounds.xMax;
-    follow.yMin = bounds.yMin;
-    follow.yMax = bounds.yMax;
-    follow.offset = bounds.offset;
+    follow.xMin = frame.xMin;
+    follow.xMax = frame.xMax;
+    follow.yMin = frame.yMin;
+    follow.yMax = frame.yMax;
+    follow.offset = frame.offset;
+    follow.maxSize = frame.maxSize;
+    follow.followSpeed = frame.followSpeed;
     camera.AddComponent<CameraCrop>();
     camera.AddComponent<cameraZoomController>();
-}
-
-platform::GameObject* FindMainCamera(const platform::Scene& scene) {
-    for (const auto& object : scene.objects()) {
-        if (object->CompareTag("MainCamera")) {
-            return object.get();
-        }
-    }
-    return nullptr;
+    return follow;
 }

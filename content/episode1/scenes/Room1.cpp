@@ -64,6 +64,8 @@ constexpr Placement kRopeCollider{"RopeCollider", {7.05f, 1.2f}, {0.4f, 1.6f}};
 // The bag holds the character this far to its right, within the pick-up's reach.
 constexpr Vec2 kBagStop{0.4f, 0};
 constexpr Vec2 kFallPosition{6.8f, kFloorY};
+// The camera keeps the cell in view: from the door to the rope, at one height.
+constexpr RoomCameraFrame kCameraFrame{-1, 5, 0.5f, 0.5f, {0, 1.8f}, 4, 2};
 
 std::string NodeName(std::size_t index) {
     return "Node (" + std::to_string(index + 1) + ")";
@@ -190,10 +192,6 @@ GameObject& AddCharacter(Scene& scene, NavPath& path, const std::vector<NavNode*
     return player;
 }
 
-void AddCamera(Scene& scene) {
-    FollowCharacter(AddMainCamera(scene, {6, 0.5f, -10}), {-1, 5, 0.5f, 0.5f, 4, {0, 1.8f}});
-}
-
 // The board and its close-up, which shows the door code in blood stains.
 void AddBoard(Scene& scene) {
     GameObject& board = AddInteractable(scene, kBoard, false);
@@ -265,7 +263,7 @@ GameObject& AddRopeCutScene(Scene& scene, GameObject& character, GameObject& kni
 } // namespace
 
 void BuildRoom1(Scene& scene) {
-    AddCamera(scene);
+    AddRoomCamera(scene, {6, 0.5f, -10}, kCameraFrame);
     scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
     AddSceneLoader(scene);
     AddHelpFigureMarker(scene, {2, 0.5f, 0}, 1, 5);

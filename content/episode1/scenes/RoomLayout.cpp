@@ -8,12 +8,15 @@
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "core/RoomAgentPosition.h"
 #include "inventory/Item.h"
+#include "navigation/CameraCrop.h"
+#include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavLoadRoomSensor.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
 #include "navigation/Player.h"
+#include "navigation/cameraZoomController.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
@@ -113,6 +116,18 @@ void BuildPlayer(Scene& scene, Vec2 at, NavPath& path, NavNode* origin, NavNode*
     agent.destinationNode = destination;
 }
 
+// The whole room stays in view; the camera only drifts a little with the character.
+void AddCamera(Scene& scene) {
+    GameObject& camera = AddMainCamera(scene);
+    auto& follow = camera.AddComponent<CameraFollow>();
+    follow.maxSize = 5;
+    follow.followSpeed = 2;
+    follow.xMin = -0.5f;
+    follow.xMax = 0.5f;
+    camera.AddComponent<CameraCrop>();
+    camera.AddComponent<cameraZoomController>();
+}
+
 } // namespace
 
 RoomFloor FloorChain(std::initializer_list<float> xs, float y) {
@@ -145,7 +160,7 @@ std::vector<NavNode*> BuildFloor(Scene& scene, const RoomFloor& floor, Vec2 agen
 }
 
 void AddRoomFrame(Scene& scene, Vec3 helpMarker) {
-    AddMainCamera(scene);
+    AddCamera(scene);
     scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
     AddSceneLoader(scene);
     AddHelpFigureMarker(scene, helpMarker, kHelpFigureScale, kHelpFigureOrder);
