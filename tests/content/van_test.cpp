@@ -142,8 +142,10 @@ TEST_F(DriveTest, TheDriveMovesTheVanOffTheTrapDoorAndStoresState4) {
     ASSERT_TRUE(world.RunUntil([&] { return drive().drive; }, 10));
     EXPECT_EQ(follow().target.get(), &world.Object("VanCameraTarget"));
     EXPECT_FALSE(world.Shown("Player"));
+    EXPECT_TRUE(world.RunUntil([&] { return world.Playing("FX_Car"); }, 0.2));
     ASSERT_TRUE(world.RunUntil([&] { return world.RoomState("R3", 4); }, 20));
     EXPECT_EQ(follow().target.get(), &world.Object("Player"));
+    EXPECT_FALSE(world.Playing("FX_Car"));
     EXPECT_NEAR(world.Object("Van").transform().position().x,
                 world.Object("VanFinalPosition").transform().position().x, 0.05);
     EXPECT_TRUE(world.Get<DoorInteraction>("TrapDoor").IsEnabled);
@@ -168,6 +170,16 @@ TEST_F(DriveTest, TapsDuringTheDriveNeitherWalkNorLeaveTheRoom) {
     }
     ASSERT_TRUE(world.RunUntil([&] { return world.RoomState("R3", 4); }, 20));
     EXPECT_EQ(world.SceneName(), "E1_R3");
+}
+
+// Mend: the drive carries the character off the nodes its agent last knew; the next tap must
+// still walk it.
+TEST_F(DriveTest, RightAfterTheDriveATapOnTheTrapDoorLeadsToTheBasement) {
+    world.EnterFrom(3, 2);
+    StartTheDrive();
+    ASSERT_TRUE(world.RunUntil([&] { return world.RoomState("R3", 4); }, 20));
+    world.TapObject("TrapDoor");
+    EXPECT_TRUE(world.RunUntilScene("E1_R9", 5));
 }
 
 TEST_F(DriveTest, ReenteringAfterTheDriveFindsTheVanMovedAndTheTrapDoorOpen) {
