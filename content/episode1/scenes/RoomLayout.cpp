@@ -8,15 +8,12 @@
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "core/RoomAgentPosition.h"
 #include "inventory/Item.h"
-#include "navigation/CameraCrop.h"
-#include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavLoadRoomSensor.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
 #include "navigation/Player.h"
-#include "navigation/cameraZoomController.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
@@ -116,18 +113,6 @@ void BuildPlayer(Scene& scene, Vec2 at, NavPath& path, NavNode* origin, NavNode*
     agent.destinationNode = destination;
 }
 
-// The whole room stays in view; the camera only drifts a little with the character.
-void AddCamera(Scene& scene) {
-    GameObject& camera = AddMainCamera(scene);
-    auto& follow = camera.AddComponent<CameraFollow>();
-    follow.maxSize = 5;
-    follow.followSpeed = 2;
-    follow.xMin = -0.5f;
-    follow.xMax = 0.5f;
-    camera.AddComponent<CameraCrop>();
-    camera.AddComponent<cameraZoomController>();
-}
-
 } // namespace
 
 RoomFloor FloorChain(std::initializer_list<float> xs, float y) {
@@ -160,7 +145,8 @@ std::vector<NavNode*> BuildFloor(Scene& scene, const RoomFloor& floor, Vec2 agen
 }
 
 void AddRoomFrame(Scene& scene, Vec3 helpMarker) {
-    AddCamera(scene);
+    // The whole room stays in view; the camera only drifts a little with the character.
+    AddRoomCamera(scene, {0, 0, -10}, {-0.5f, 0.5f, 0, 0, {0, 0}, 5, 2});
     scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
     AddSceneLoader(scene);
     AddHelpFigureMarker(scene, helpMarker, kHelpFigureScale, kHelpFigureOrder);
