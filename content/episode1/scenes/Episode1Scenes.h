@@ -27,3 +27,5 @@ void BuildRoom3(platform::Scene& scene);
 void BuildRoom4(platform::Scene& scene);
 void BuildRoom8(platform::Scene& scene);
 void BuildRoom9(platform::Scene& scene);
+void BuildE1_R6(platform::Scene& scene);
+void BuildE1_R7(platform::Scene& scene);

@@ -182,18 +182,6 @@ GameObject& AddMarker(Scene& scene, const std::string& name, Vec2 at, GameObject
     return marker;
 }
 
-UseItem& AddItemUse(GameObject& object, const std::string& serial, GameObject& marker,
-                    float distance) {
-    auto& use = object.AddComponent<UseItem>();
-    use.IsEnabled = true;
-    use.itemSerial = serial;
-    use.distance = distance;
-    use.positionMarker = &marker;
-    use.animationName = "UseItem";
-    use.animationTag = "Action";
-    return use;
-}
-
 DoorInteraction& AddMapDoor(Scene& scene, const std::string& name, Vec2 at, Vec2 size, int toRoom,
                             int fromRoom, bool enabled, DoorInteraction::AnimationType animation) {
     auto& door = AddInteractable(scene, name, at, size).AddComponent<DoorInteraction>();

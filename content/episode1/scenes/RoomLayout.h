@@ -56,10 +56,20 @@ Pickup& AddRoomItem(platform::Scene& scene, const std::string& name, const std::
 platform::GameObject& AddMarker(platform::Scene& scene, const std::string& name, platform::Vec2 at,
                                 platform::GameObject* parent = nullptr);
 
-// A use of the item of that serial on the object: the character comes within `distance` of the
-// marker, then plays the action "UseItem". Enabled.
-UseItem& AddItemUse(platform::GameObject& object, const std::string& serial,
-                    platform::GameObject& marker, float distance);
+// A use (of that kind) of the item of that serial on the object: the character comes within
+// `distance` of the marker, then plays the action "UseItem". Enabled.
+template <class Use = UseItem>
+Use& AddItemUse(platform::GameObject& object, const std::string& serial,
+                platform::GameObject& marker, float distance) {
+    auto& use = object.AddComponent<Use>();
+    use.IsEnabled = true;
+    use.itemSerial = serial;
+    use.distance = distance;
+    use.positionMarker = &marker;
+    use.animationName = "UseItem";
+    use.animationTag = "Action";
+    return use;
+}
 
 // A door of the map from `fromRoom` into `toRoom`, with the entry values of the map.
 DoorInteraction&
