@@ -47,6 +47,12 @@ const std::vector<Exit>& Exits() {
          }},
         {4, 2, "Door_R2", 2, Nothing},
         {4, 2, "Passage_R2", 2, Nothing, true},
+        {6, 2, "Door", 2, Nothing},
+        {6, 2, "LeftDoor", 7,
+         [](EpisodeWorld& w) {
+             w.StoreRoom("R6", {{1, false}, {2, true}});
+         }},
+        {7, 6, "Door", 6, Nothing},
         {8, 2, "Door_R2", 2, Nothing},
         {9, 3, "Ladder", 5, Nothing},
         {9, 3, "Stairs_R3", 3, Nothing},

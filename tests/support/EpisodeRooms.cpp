@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/error.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "presentation/AudioManager.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 
 EpisodeWorld::EpisodeWorld() {
     Frames(1);
+    // The keypads' values are process-wide: every world starts a new game.
+    controller().ResetGameSettings();
     StoreRoom("R1", {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}});
     shown_ = controller().SubtitleShown.Subscribe(
         [this](const GameController::Dialog& line, const std::string&) {
@@ -104,6 +107,29 @@ bool EpisodeWorld::Playing(const std::string& sound) const {
 
 bool EpisodeWorld::Shown(const std::string& name) const {
     return Object(name).transform().localScale != platform::Vec3::Zero();
+}
+
+float EpisodeWorld::Scale(const std::string& name) const {
+    return Object(name).transform().localScale.x;
+}
+
+void EpisodeWorld::TapObjectAndSettle(const std::string& name, double maxSeconds) {
+    TapObject(name);
+    Frames(2);
+    RunUntil([this] { return !agent().canMove && !controller().isInputLocked; }, maxSeconds);
+    RunSeconds(0.3);
+}
+
+void EpisodeWorld::TapElement(const std::string& name) {
+    Tap(Object(name).GetComponent<platform::UIElement>()->screenRect().Center());
+}
+
+void EpisodeWorld::WalkUntilStanding(double maxSeconds) {
+    RunUntil([this] { return !agent().canMove; }, maxSeconds);
+}
+
+platform::Vec2 EpisodeWorld::agentPosition() const {
+    return GlobalProperties::Agent()->transform().position().xy();
 }
 
 NavAgent& EpisodeWorld::agent() const {

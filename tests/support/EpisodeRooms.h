@@ -10,7 +10,7 @@
 
 class NavAgent;
 
-// The running game in the episode's own room scenes, played through real taps: a game past
+// The running game in the episode's own room scenes, played through real taps: a new game past
 // room 1's backpack (pick-ups allowed), entered room by room through the map's entrances.
 class EpisodeWorld : public GameWorld {
 public:
@@ -33,13 +33,21 @@ public:
     // Taps the on-screen centre of the named object, or a world point.
     void TapObject(const std::string& name);
     void TapAt(platform::Vec2 world);
+    // Taps the object and runs until the character stands and input is free again.
+    void TapObjectAndSettle(const std::string& name, double maxSeconds = 10);
+    // Taps the centre of a UI element's rectangle.
+    void TapElement(const std::string& name);
+    // Runs until the character stands, at most for the seconds.
+    void WalkUntilStanding(double maxSeconds = 10);
+    platform::Vec2 agentPosition() const;
     // Puts the item into the inventory and the using slot.
     void Hold(const std::string& serial) const;
     bool Holds(const std::string& serial) const;
     // Whether the named effect or music plays.
     bool Playing(const std::string& sound) const;
-    // Whether the named object is drawn (non-zero scale).
+    // Whether the named object is drawn (non-zero scale); its x scale.
     bool Shown(const std::string& name) const;
+    float Scale(const std::string& name) const;
     platform::GameObject& Object(const std::string& name) const;
     template <class T> T& Get(const std::string& name) const {
         return *Object(name).GetComponent<T>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/episode1/scenes/MainCamera.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
 #include "interaction/UseItem.h"
@@ -37,9 +38,10 @@ RoomFloor FloorChain(std::initializer_list<float> xs, float y);
 std::vector<NavNode*> BuildFloor(platform::Scene& scene, const RoomFloor& floor,
                                  platform::Vec2 agentAt, int originNode, int destinationNode);
 
-// What every room carries: the main camera, the character's entry placement, the scene loader
-// and the help figure's marker.
-void AddRoomFrame(platform::Scene& scene, platform::Vec3 helpMarker);
+// What every room carries: the main camera following the character within its frame, the
+// character's entry placement, the scene loader and the help figure's marker.
+void AddRoomFrame(platform::Scene& scene, platform::Vec3 helpMarker,
+                  const RoomCameraFrame& camera = {});
 
 // An object the player can tap: tagged "Interactable" on that layer, with a trigger box.
 platform::GameObject& AddInteractable(platform::Scene& scene, const std::string& name,
@@ -56,10 +58,20 @@ Pickup& AddRoomItem(platform::Scene& scene, const std::string& name, const std::
 platform::GameObject& AddMarker(platform::Scene& scene, const std::string& name, platform::Vec2 at,
                                 platform::GameObject* parent = nullptr);
 
-// A use of the item of that serial on the object: the character comes within `distance` of the
-// marker, then plays the action "UseItem". Enabled.
-UseItem& AddItemUse(platform::GameObject& object, const std::string& serial,
-                    platform::GameObject& marker, float distance);
+// A use (of that kind) of the item of that serial on the object: the character comes within
+// `distance` of the marker, then plays the action "UseItem". Enabled.
+template <class Use = UseItem>
+Use& AddItemUse(platform::GameObject& object, const std::string& serial,
+                platform::GameObject& marker, float distance) {
+    auto& use = object.AddComponent<Use>();
+    use.IsEnabled = true;
+    use.itemSerial = serial;
+    use.distance = distance;
+    use.positionMarker = &marker;
+    use.animationName = "UseItem";
+    use.animationTag = "Action";
+    return use;
+}
 
 // A door of the map from `fromRoom` into `toRoom`, with the entry values of the map.
 DoorInteraction&

@@ -1,0 +1,122 @@
+#include "content/episode1/E1_R7_EmailHandler.h"
+
+#include "content/episode1/GlobalStates.h"
+#include "content/episode1/RoomUi.h"
+#include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
+#include "platform/engine.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "presentation/AudioManager.h"
+
+#include <string>
+
+using platform::GameObject;
+using platform::Vec3;
+using platform::Weak;
+
+namespace {
+constexpr float kButtonScale = 0.7745081f;
+constexpr std::string_view kPersianYeh = "\u06CC";
+constexpr std::string_view kArabicYeh = "\u064A";
+
+void SetScale(const Weak<GameObject>& object, Vec3 scale) {
+    if (GameObject* target = object.get()) {
+        target->transform().localScale = scale;
+    }
+}
+
+std::string WithArabicYeh(std::string text) {
+    for (auto at = text.find(kPersianYeh); at != std::string::npos;
+         at = text.find(kPersianYeh, at + kArabicYeh.size())) {
+        text.replace(at, kPersianYeh.size(), kArabicYeh);
+    }
+    return text;
+}
+
+const std::string& Language() {
+    static const std::string none;
+    const GameController* controller = GlobalProperties::GameController();
+    return controller != nullptr ? controller->Language : none;
+}
+
+void PlayBleep() {
+    if (AudioManager* audio = GlobalProperties::AudioManager()) {
+        audio->Play("FX_Bleep", false);
+    }
+}
+
+} // namespace
+
+void E1_R7_EmailHandler::OnFirstFrame() {
+    HidePages();
+    ShowButtons(Language());
+    ShapePersianButtonTexts();
+}
+
+void E1_R7_EmailHandler::ShowButtons(const std::string& language) {
+    if (language != "EN" && language != "FA") {
+        return;
+    }
+    const bool english = language == "EN";
+    const Vec3 shown{kButtonScale, kButtonScale, kButtonScale};
+    SetScale(email1Btn_EN, english ? shown : Vec3::Zero());
+    SetScale(email2Btn_EN, english ? shown : Vec3::Zero());
+    SetScale(email1Btn_FA, english ? Vec3::Zero() : shown);
+    SetScale(email2Btn_FA, english ? Vec3::Zero() : shown);
+}
+
+void E1_R7_EmailHandler::ShapePersianButtonTexts() {
+    for (const Weak<GameObject>& button : {email1Btn_FA, email2Btn_FA}) {
+        const GameObject* object = button.get();
+        auto* label =
+            object != nullptr ? object->GetComponentInChildren<platform::UIText>(true) : nullptr;
+        if (label != nullptr) {
+            label->text = platform::ShapeRtl(WithArabicYeh(label->text));
+        }
+    }
+}
+
+void E1_R7_EmailHandler::HidePages() {
+    for (const Weak<GameObject>& page : {email1_EN, email1_FA, email2_EN, email2_FA}) {
+        SetScale(page, Vec3::Zero());
+    }
+}
+
+// Any language but "EN" and "FA" shows no page at all.
+void E1_R7_EmailHandler::ShowPage(int email, Weak<GameObject>& en, Weak<GameObject>& fa) {
+    const std::string& language = Language();
+    if (language != "EN" && language != "FA") {
+        return;
+    }
+    HidePages();
+    Weak<GameObject>& page = language == "EN" ? en : fa;
+    SetScale(page, Vec3::One());
+    if (const GameObject* shown = page.get()) {
+        Interaction::ReportStory("email", std::to_string(email) + " " + shown->name);
+    }
+}
+
+void E1_R7_EmailHandler::ReadEmail1() {
+    PlayBleep();
+    ShowPage(1, email1_EN, email1_FA);
+}
+
+void E1_R7_EmailHandler::ReadEmail2() {
+    PlayBleep();
+    ShowPage(2, email2_EN, email2_FA);
+    SetGlobalState(GlobalState::CarKeysAvailable, true);
+}
+
+void E1_R7_EmailHandler::BackButton() {
+    if (GameObject* screen = platform::Scenes().Find("LaptopEmailScreen")) {
+        screen->transform().localScale = Vec3::Zero();
+    }
+    SetInventoryControlsShown(true);
+    GameGlobalProperties::ShowPuzzleButton();
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->isInputLocked = false;
+    }
+}
