@@ -44,7 +44,7 @@ std::vector<std::string> Events(const std::string& trace) {
 
 } // namespace
 
-TEST(Room1Walkthrough, ANewGamePlaysTheIntroAndRoom1ToTheDoorCode) {
+TEST(Room1Walkthrough, ANewGamePlaysTheIntroAndRoom1OutThroughItsDoor) {
     const std::string path =
         std::string(TARROWDEN_SOURCE_DIR) + "/content/episode1/walkthrough/Room1.txt";
     TempDir dataDir;

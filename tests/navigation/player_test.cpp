@@ -4,8 +4,10 @@
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
+#include "navigation/NavLoadRoomSensor.h"
 #include "navigation/Player.h"
 #include "platform/audio.h"
+#include "platform/physics2d.h"
 #include "platform/skeleton.h"
 #include "platform/text.h"
 #include "presentation/AudioManager.h"
@@ -154,10 +156,17 @@ TEST_F(PlayerTest, ADoorReachedDuringTheGameOverChangesNoRoom) {
 }
 
 TEST_F(PlayerTest, ARoomSensorDuringTheGameOverChangesNoRoom) {
+    platform::GameObject& passage = world.engine->scenes().activeScene()->CreateObject("Passage");
+    passage.transform().localPosition = {-3, -2, 0};
+    auto& area = passage.AddComponent<platform::BoxCollider2D>();
+    area.size = {1, 1};
+    area.isTrigger = true;
+    passage.AddComponent<NavLoadRoomSensor>().roomNumber = 99;
     player().GameOver();
     world.Frames(1);
-    world.controller().LoadRoom(1, 99);
-    world.Frames(1);
+    // Something carries the character into the passage while the game over waits.
+    world.agent().transform().SetPosition({-3, -2, 0});
+    world.RunSeconds(0.5);
     EXPECT_EQ(scene(), "E1_R98");
     world.RunSeconds(Player::kGameOverSeconds);
     EXPECT_EQ(scene(), "E1_GameOver");

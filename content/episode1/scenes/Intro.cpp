@@ -95,8 +95,10 @@ std::shared_ptr<const AnimatorController> MurdererController() {
 // ghost rises.
 platform::Camera& AddIntroCamera(Scene& scene) {
     RoomCameraFrame frame;
+    frame.position = {0, 0.5f, -10};
+    frame.maxSize = 4;
     frame.followSpeed = 0.5f;
-    CameraFollow& follow = AddRoomCamera(scene, {0, 0.5f, -10}, frame);
+    CameraFollow& follow = AddRoomCamera(scene, frame);
     auto& camera = *follow.gameObject().GetComponent<platform::Camera>();
     camera.orthographicSize = 6;
     follow.gameObject().AddComponent<CameraFade>().fadeIn = true;

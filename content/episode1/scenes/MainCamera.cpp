@@ -19,9 +19,8 @@ platform::GameObject& AddMainCamera(platform::Scene& scene, platform::Vec3 posit
     return camera;
 }
 
-CameraFollow& AddRoomCamera(platform::Scene& scene, platform::Vec3 position,
-                            const RoomCameraFrame& frame) {
-    platform::GameObject& camera = AddMainCamera(scene, position);
+CameraFollow& AddRoomCamera(platform::Scene& scene, const RoomCameraFrame& frame) {
+    platform::GameObject& camera = AddMainCamera(scene, frame.position);
     auto& follow = camera.AddComponent<CameraFollow>();
     follow.xMin = frame.xMin;
     follow.xMax = frame.xMax;

@@ -9,30 +9,20 @@
 #include "content/episode1/scenes/KeypadPanel.h"
 #include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/PlayerAnimatorController.h"
-#include "content/episode1/scenes/PlayerSkeleton.h"
-#include "content/episode1/scenes/RoomEntrances.h"
-#include "content/episode1/scenes/SceneFlowObjects.h"
-#include "core/RoomAgentPosition.h"
-#include "interaction/DoorInteraction.h"
+#include "content/episode1/scenes/RoomLayout.h"
 #include "interaction/InteractionManager.h"
-#include "interaction/Pickup.h"
 #include "interaction/UseCrowbarOnDoor.h"
 #include "interaction/UseKeypad.h"
 #include "inventory/Item.h"
 #include "navigation/NavAgent.h"
-#include "navigation/NavNode.h"
-#include "navigation/NavPath.h"
-#include "navigation/NavPathDetector.h"
-#include "navigation/Player.h"
-#include "navigation/PlayerFootsteps.h"
 #include "platform/animation.h"
+#include "platform/error.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 using platform::AnimatorConditionMode;
 using platform::AnimatorController;
@@ -44,10 +34,6 @@ using platform::Vec3;
 namespace {
 
 constexpr float kFloorY = -1.3f;
-
-// The cell's floor, right to left: the character hangs between "Node (1)" and "Node (2)"; the
-// door is at the far left.
-const float kNodeXs[] = {8.5f, 6.0f, 3.0f, 0.0f, -3.0f, -4.5f};
 
 struct Placement {
     const char* name;
@@ -65,10 +51,22 @@ constexpr Placement kRopeCollider{"RopeCollider", {7.05f, 1.2f}, {0.4f, 1.6f}};
 constexpr Vec2 kBagStop{0.4f, 0};
 constexpr Vec2 kFallPosition{6.8f, kFloorY};
 // The camera keeps the cell in view: from the door to the rope, at one height.
-constexpr RoomCameraFrame kCameraFrame{-1, 5, 0.5f, 0.5f, {0, 1.8f}, 4, 2};
+constexpr RoomCameraFrame kCameraFrame{.position = {6, 0.5f, -10},
+                                       .xMin = -1,
+                                       .xMax = 5,
+                                       .yMin = 0.5f,
+                                       .yMax = 0.5f,
+                                       .offset = {0, 1.8f},
+                                       .maxSize = 4,
+                                       .followSpeed = 2};
 
-std::string NodeName(std::size_t index) {
-    return "Node (" + std::to_string(index + 1) + ")";
+// The cell's floor, right to left: the character hangs between "Node (1)" and "Node (2)"; the
+// door is at the far left. The detectors reach high enough that a tap on the board or the door
+// also lands on the floor.
+RoomFloor CellFloor() {
+    RoomFloor floor = FloorChain({8.5f, 6.0f, 3.0f, 0.0f, -3.0f, -4.5f}, kFloorY);
+    floor.detectorHeight = 2.5f;
+    return floor;
 }
 
 // The cut-scene's character controller: hanging, a swing while "Speed" is 1 that reaches the
@@ -100,103 +98,52 @@ std::shared_ptr<const AnimatorController> RopeCutSceneController() {
     return controller;
 }
 
-GameObject& AddInteractable(Scene& scene, const Placement& placement, bool trigger) {
-    GameObject& object = scene.CreateObject(placement.name);
-    object.tag = "Interactable";
-    object.layer = Episode1Layers::Interactable;
-    // In front of the floor, so a press on the object reaches its own collider.
-    object.transform().localPosition = {placement.at.x, placement.at.y, -0.5f};
-    auto& collider = object.AddComponent<platform::BoxCollider2D>();
-    collider.size = placement.size;
-    collider.isTrigger = trigger;
+// The character BuildFloor made.
+GameObject& Character(const Scene& scene) {
+    for (const auto& object : scene.objects()) {
+        if (object->name == "Player" && object->GetComponent<NavAgent>() != nullptr) {
+            return *object;
+        }
+    }
+    throw platform::GameError("room 1 has no character");
+}
+
+// In front of the floor, so a press on the object reaches its own collider first.
+GameObject& InFront(GameObject& object) {
+    object.transform().localPosition.z = -0.5f;
     return object;
+}
+
+GameObject& AddPlaced(Scene& scene, const Placement& placement) {
+    return InFront(AddInteractable(scene, placement.name, placement.at, placement.size));
 }
 
 Item& AddItem(Scene& scene, const Placement& placement, const char* serial,
               Pickup::AnimationType animation) {
-    GameObject& object = AddInteractable(scene, placement, false);
+    GameObject& object =
+        InFront(AddRoomItem(scene, placement.name, serial, placement.at, animation).gameObject());
+    object.GetComponent<platform::BoxCollider2D>()->size = placement.size;
     object.AddComponent<platform::SpriteRenderer>().sprite = serial;
-    auto& item = object.AddComponent<Item>();
-    item.serial = serial;
-    item.inventorySprite = std::string("Popup_") + serial;
-    auto& pickup = object.AddComponent<Pickup>();
-    pickup.pickUpAnimation = animation;
-    pickup.soundName = "FX_Pickup";
-    return item;
+    return *object.GetComponent<Item>();
 }
 
-GameObject& AddMarker(Scene& scene, const char* name, float x) {
-    GameObject& marker = scene.CreateObject(name);
-    marker.transform().localPosition = {x, kFloorY, 0};
-    return marker;
-}
-
-template <class Use> Use& AddUse(GameObject& object, GameObject& marker, const char* serial) {
-    auto& use = object.AddComponent<Use>();
+// The door's uses of the keypad (no item) and of the crowbar, from its marker.
+template <class Use> void AddDoorUse(GameObject& door, GameObject& marker, const char* serial) {
+    auto& use = door.AddComponent<Use>();
     use.IsEnabled = true;
     use.itemSerial = serial;
     use.distance = 0.3f;
     use.positionMarker = &marker;
     use.animationName = "UseItem";
     use.animationTag = "Action";
-    return use;
-}
-
-NavPath& AddFloor(Scene& scene, std::vector<NavNode*>& nodes) {
-    GameObject& pathObject = scene.CreateObject("Path (1)");
-    auto& path = pathObject.AddComponent<NavPath>();
-    for (std::size_t i = 0; i < std::size(kNodeXs); ++i) {
-        GameObject& node = scene.CreateObject(NodeName(i), &pathObject);
-        node.transform().localPosition = {kNodeXs[i], kFloorY, 0};
-        nodes.push_back(&node.AddComponent<NavNode>());
-    }
-    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-        nodes[i]->nodes.push_back(nodes[i + 1]);
-        nodes[i + 1]->nodes.push_back(nodes[i]);
-        GameObject& floor = scene.CreateObject("Floor (" + std::to_string(i + 1) + "-" +
-                                               std::to_string(i + 2) + ")");
-        floor.layer = Episode1Layers::Floor;
-        floor.transform().localPosition = {(kNodeXs[i] + kNodeXs[i + 1]) / 2, kFloorY, 0};
-        // Tall enough that a tap on the board or the door also lands on the floor.
-        floor.AddComponent<platform::BoxCollider2D>().size = {kNodeXs[i] - kNodeXs[i + 1] + 0.5f,
-                                                              5};
-        floor.AddComponent<NavPathDetector>().nodes = {nodes[i], nodes[i + 1]};
-    }
-    return path;
-}
-
-GameObject& AddCharacter(Scene& scene, NavPath& path, const std::vector<NavNode*>& nodes) {
-    GameObject& player = scene.CreateObject("Player");
-    player.tag = "NavAgent";
-    player.transform().localPosition = {Room1Setting::kStart.x, Room1Setting::kStart.y, 0};
-    auto& body = player.AddComponent<platform::BoxCollider2D>();
-    body.size = {0.5f, 0.5f};
-    body.hasBody = true;
-    player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
-    AddPlayerSkeleton(player);
-    player.AddComponent<Player>();
-    player.AddComponent<PlayerFootsteps>();
-    GameObject& foot = scene.CreateObject("FootDetector", &player);
-    auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
-    footCollider.radius = 0.1f;
-    footCollider.isTrigger = true;
-    footCollider.hasBody = true;
-    GameObject& trigger = scene.CreateObject("CollisionTrigger", &player);
-    trigger.transform().localPosition = {0, 0.5f, 0};
-    auto& agent = player.AddComponent<NavAgent>();
-    agent.navPathDetector = &foot;
-    agent.collisionTrigger = &trigger;
-    agent.path = &path;
-    agent.originNode = nodes[0];
-    agent.destinationNode = nodes[1];
-    return player;
 }
 
 // The board and its close-up, which shows the door code in blood stains.
 void AddBoard(Scene& scene) {
-    GameObject& board = AddInteractable(scene, kBoard, false);
+    GameObject& board = AddPlaced(scene, kBoard);
     board.AddComponent<platform::SpriteRenderer>().sprite = "Board";
-    auto& use = AddUse<UseItem>(board, AddMarker(scene, "BoardMarker", kBoard.at.x), "E1R1Crowbar");
+    auto& use = AddItemUse(board, "E1R1Crowbar",
+                           AddMarker(scene, "BoardMarker", {kBoard.at.x, kFloorY}), 0.3f);
     use.soundName = "FX_CrowbarCrank";
     // The close-up keeps input locked until its back button closes it.
     use.unlockInput = false;
@@ -220,14 +167,13 @@ void AddBoard(Scene& scene) {
 }
 
 GameObject& AddDoor(Scene& scene) {
-    GameObject& door = AddInteractable(scene, kDoor, true);
-    door.AddComponent<platform::SpriteRenderer>().sprite = "Door";
-    auto& open = door.AddComponent<DoorInteraction>();
-    LeadDoorInto(open, 2, 1);
+    auto& open = AddMapDoor(scene, kDoor.name, kDoor.at, kDoor.size, 2, 1, false);
     open.soundName = "FX_CarDoor";
-    GameObject& marker = AddMarker(scene, "DoorMarker", -4.3f);
-    AddUse<UseKeypad>(door, marker, "");
-    AddUse<UseCrowbarOnDoor>(door, marker, "E1R1Crowbar");
+    GameObject& door = InFront(open.gameObject());
+    door.AddComponent<platform::SpriteRenderer>().sprite = "Door";
+    GameObject& marker = AddMarker(scene, "DoorMarker", {-4.3f, kFloorY});
+    AddDoorUse<UseKeypad>(door, marker, "");
+    AddDoorUse<UseCrowbarOnDoor>(door, marker, "E1R1Crowbar");
     door.AddComponent<InteractionManager>();
     return door;
 }
@@ -263,13 +209,9 @@ GameObject& AddRopeCutScene(Scene& scene, GameObject& character, GameObject& kni
 } // namespace
 
 void BuildRoom1(Scene& scene) {
-    AddRoomCamera(scene, {6, 0.5f, -10}, kCameraFrame);
-    scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
-    AddSceneLoader(scene);
-    AddHelpFigureMarker(scene, {2, 0.5f, 0}, 1, 5);
-    std::vector<NavNode*> nodes;
-    NavPath& path = AddFloor(scene, nodes);
-    GameObject& character = AddCharacter(scene, path, nodes);
+    AddRoomFrame(scene, {2, 0.5f, 0}, kCameraFrame);
+    BuildFloor(scene, CellFloor(), Room1Setting::kStart, 0, 1);
+    GameObject& character = Character(scene);
     Item& knife = AddItem(scene, kKnife, "E1R1Knife", Pickup::AnimationType::StandUp);
     Item& bag = AddItem(scene, kBag, "E1R1BackPack", Pickup::AnimationType::Sit);
     bag.gameObject().AddComponent<BackPack>().stopPosition = kBagStop;

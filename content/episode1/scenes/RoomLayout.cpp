@@ -14,6 +14,7 @@
 #include "navigation/NavPath.h"
 #include "navigation/NavPathDetector.h"
 #include "navigation/Player.h"
+#include "navigation/PlayerFootsteps.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
@@ -98,6 +99,7 @@ void BuildPlayer(Scene& scene, Vec2 at, NavPath& path, NavNode* origin, NavNode*
     player.AddComponent<platform::Animator>().SetController(PlayerAnimatorController());
     AddPlayerSkeleton(player);
     player.AddComponent<Player>();
+    player.AddComponent<PlayerFootsteps>();
     GameObject& foot = scene.CreateObject("FootDetector", &player);
     auto& footCollider = foot.AddComponent<platform::CircleCollider2D>();
     footCollider.radius = 0.1f;
@@ -144,9 +146,8 @@ std::vector<NavNode*> BuildFloor(Scene& scene, const RoomFloor& floor, Vec2 agen
     return nodes;
 }
 
-void AddRoomFrame(Scene& scene, Vec3 helpMarker) {
-    // The whole room stays in view; the camera only drifts a little with the character.
-    AddRoomCamera(scene, {0, 0, -10}, {-0.5f, 0.5f, 0, 0, {0, 0}, 5, 2});
+void AddRoomFrame(Scene& scene, Vec3 helpMarker, const RoomCameraFrame& camera) {
+    AddRoomCamera(scene, camera);
     scene.CreateObject("RoomAgentPosition").AddComponent<RoomAgentPosition>();
     AddSceneLoader(scene);
     AddHelpFigureMarker(scene, helpMarker, kHelpFigureScale, kHelpFigureOrder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/episode1/scenes/MainCamera.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
 #include "interaction/UseItem.h"
@@ -37,9 +38,10 @@ RoomFloor FloorChain(std::initializer_list<float> xs, float y);
 std::vector<NavNode*> BuildFloor(platform::Scene& scene, const RoomFloor& floor,
                                  platform::Vec2 agentAt, int originNode, int destinationNode);
 
-// What every room carries: the main camera, the character's entry placement, the scene loader
-// and the help figure's marker.
-void AddRoomFrame(platform::Scene& scene, platform::Vec3 helpMarker);
+// What every room carries: the main camera following the character within its frame, the
+// character's entry placement, the scene loader and the help figure's marker.
+void AddRoomFrame(platform::Scene& scene, platform::Vec3 helpMarker,
+                  const RoomCameraFrame& camera = {});
 
 // An object the player can tap: tagged "Interactable" on that layer, with a trigger box.
 platform::GameObject& AddInteractable(platform::Scene& scene, const std::string& name,
