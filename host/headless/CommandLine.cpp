@@ -65,9 +65,22 @@ cannot hold "#"); blank lines are ignored. Screen points are pixels from the low
                              per frame, to the second over SECONDS, then release there
   expect-scene NAME          the active scene must be NAME now
   expect-log TEXT            some log line so far must contain TEXT
-SECONDS lie in [0, 86400]; numbers must be finite. NAME and TEXT are the rest of the line.
-A bad line stops tarrowden before the run with "FILE:LINE: message" (exit 2). A failed
-expectation is traced and printed on stderr as "FILE:LINE: ...", and the run goes on.
+  expect-subtitle TEXT       a subtitle line shown since the last expect-subtitle met must be
+                             TEXT exactly, as shown (Persian in its shaped display form); lines
+                             are met in the order they showed
+  expect-item SERIAL         the item SERIAL must be held now
+  expect-no-item SERIAL      the item SERIAL must not be held now
+  expect-state ROOM ID true|false
+                             the room record ROOM ("R1" ... "R9", "*" for the whole game) must
+                             have the state ID, changed (true) or not (false)
+  expect-save [finished|unfinished]
+                             a save must have been written since the last expect-save met, and
+                             the file must read as a save (saying the game is finished or not)
+  expect-countdown MM:SS     the countdown must show that text now ("hidden": not on screen)
+SECONDS lie in [0, 86400]; numbers must be finite. NAME, TEXT and SERIAL are the rest of the
+line. A bad line stops tarrowden before the run with "FILE:LINE: message" (exit 2). A failed
+expectation is traced and printed on stderr as "FILE:LINE: ...", the run goes on, and it ends
+with exit 1.
 Time: the script plays first; if it ends before --seconds the run goes on to --seconds, and if
 it needs longer it still plays to its end.
 

@@ -101,6 +101,8 @@ void HeadlessHost::StartGame() {
     engine_ =
         std::make_unique<platform::Engine>(dataDir_, std::make_unique<platform::SystemClock>());
     trace_ = std::make_unique<Trace>(engine_->time());
+    shown_ = std::make_unique<ShownUi>(*trace_);
+    expectations_ = std::make_unique<Expectations>(*engine_, *shown_);
     if (options_.trace) {
         trace_->AddSink(out_);
     }
@@ -108,7 +110,7 @@ void HeadlessHost::StartGame() {
         trace_->AddSink(traceFile_);
     }
     engine_->log().SetSink([this](std::string_view line) {
-        logLines_.emplace_back(line);
+        expectations_->LogLine(line);
         trace_->Add("log", line);
     });
     sceneLoaded_ = engine_->scenes().sceneLoaded.Subscribe(
@@ -124,7 +126,6 @@ void HeadlessHost::StartGame() {
     }
     controller->Language = options_.language;
     TraceTheStory(*controller);
-    shown_ = std::make_unique<ShownUi>(*trace_);
 }
 
 void HeadlessHost::TraceTheStory(GameController& controller) {
@@ -150,10 +151,13 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
         [this](const std::string& english, const std::string& persian) {
             trace_->Add("hint", "EN \"" + english + "\" FA \"" + persian + "\"");
         }));
-    storyLines_.push_back(controller.GameSaved.Subscribe(
-        [this](const std::string& path) { trace_->Add("save", path); }));
+    storyLines_.push_back(controller.GameSaved.Subscribe([this](const std::string& path) {
+        expectations_->SaveWritten(path);
+        trace_->Add("save", path);
+    }));
     storyLines_.push_back(controller.SubtitleShown.Subscribe(
         [this, &controller](const GameController::Dialog& line, const std::string& shown) {
+            expectations_->SubtitleShown(shown);
             trace_->Add("subtitle", line.characterSerial + " " + controller.Language + " \"" +
                                         shown + "\" " + FormatNumber(line.Time) + " s");
         }));
@@ -186,6 +190,10 @@ void HeadlessHost::PlayScript(const Script& script) {
 }
 
 void HeadlessHost::Execute(const ScriptCommand& command) {
+    if (IsExpectation(command.verb)) {
+        Expect(command);
+        return;
+    }
     const std::vector<double>& n = command.numbers;
     switch (command.verb) {
     case ScriptVerb::Wait:
@@ -214,11 +222,7 @@ void HeadlessHost::Execute(const ScriptCommand& command) {
         TraceInput("swipe", n);
         Swipe(PointAt(n, 0), PointAt(n, 2), n[4]);
         return;
-    case ScriptVerb::ExpectScene:
-        ExpectScene(command);
-        return;
-    case ScriptVerb::ExpectLog:
-        ExpectLog(command);
+    default:
         return;
     }
 }
@@ -242,26 +246,14 @@ void HeadlessHost::TapObject(const ScriptCommand& command) {
     Tap(screen);
 }
 
-void HeadlessHost::ExpectScene(const ScriptCommand& command) {
-    const std::string active = ActiveSceneName();
-    if (active != command.text) {
-        Fail(command, "expect", "FAILED scene " + command.text + " (active scene: " + active + ")");
+void HeadlessHost::Expect(const ScriptCommand& command) {
+    const Expected result = expectations_->Check(command);
+    if (!result.met) {
+        Fail(command, "expect", result.text);
         return;
     }
     ++expectationsMet_;
-    trace_->Add("expect", "ok scene " + command.text);
-}
-
-void HeadlessHost::ExpectLog(const ScriptCommand& command) {
-    const std::string quoted = "\"" + command.text + "\"";
-    for (const std::string& line : logLines_) {
-        if (line.find(command.text) != std::string::npos) {
-            ++expectationsMet_;
-            trace_->Add("expect", "ok log " + quoted);
-            return;
-        }
-    }
-    Fail(command, "expect", "FAILED log " + quoted + " (no log line so far contains it)");
+    trace_->Add("expect", "ok " + result.text);
 }
 
 void HeadlessHost::Fail(const ScriptCommand& command, std::string_view kind,

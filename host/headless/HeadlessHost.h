@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/headless/Expectations.h"
 #include "host/headless/HostOptions.h"
 #include "host/headless/Script.h"
 #include "host/headless/ShownUi.h"
@@ -42,8 +43,7 @@ private:
     void PlayScript(const Script& script);
     void Execute(const ScriptCommand& command);
     void TapObject(const ScriptCommand& command);
-    void ExpectScene(const ScriptCommand& command);
-    void ExpectLog(const ScriptCommand& command);
+    void Expect(const ScriptCommand& command);
     void Fail(const ScriptCommand& command, std::string_view kind, const std::string& text);
     void TraceInput(std::string_view what, const std::vector<double>& numbers);
 
@@ -65,13 +65,14 @@ private:
     std::filesystem::path dataDir_;
     std::ofstream traceFile_;
     std::string scriptSource_;
-    // Declared before the engine so the lines it logs while shutting down are still traced.
+    // Declared before the engine so the lines it logs while shutting down are still traced and
+    // recorded.
     std::unique_ptr<Trace> trace_;
+    std::unique_ptr<Expectations> expectations_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<ShownUi> shown_;
     platform::Subscription sceneLoaded_;
     std::vector<platform::Subscription> storyLines_;
-    std::vector<std::string> logLines_;
     platform::Vec2 pointer_;
     int expectationsMet_ = 0;
     int failures_ = 0;

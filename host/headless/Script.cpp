@@ -4,34 +4,19 @@
 #include "host/headless/StartupError.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-struct Grammar {
-    std::string_view word;
-    ScriptVerb verb;
-    std::string_view usage;
-    std::size_t numbers;
-    bool takesText;
-    // The last number is a duration, so it must lie in [0, kMaxSeconds].
-    bool endsWithSeconds;
-};
-
-constexpr Grammar kGrammar[] = {
-    {"wait", ScriptVerb::Wait, "SECONDS", 1, false, true},
-    {"tap", ScriptVerb::Tap, "X Y", 2, false, false},
-    {"tap-object", ScriptVerb::TapObject, "NAME", 0, true, false},
-    {"press", ScriptVerb::Press, "X Y", 2, false, false},
-    {"drag", ScriptVerb::Drag, "X Y", 2, false, false},
-    {"release", ScriptVerb::Release, "", 0, false, false},
-    {"swipe", ScriptVerb::Swipe, "X1 Y1 X2 Y2 SECONDS", 5, false, true},
-    {"expect-scene", ScriptVerb::ExpectScene, "NAME", 0, true, false},
-    {"expect-log", ScriptVerb::ExpectLog, "TEXT", 0, true, false},
-};
-
 constexpr std::string_view kBlanks = " \t\r";
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -39,10 +24,6 @@ std::string_view Trim(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-std::string_view WithoutComment(std::string_view line) {
-    return line.substr(0, line.find('#'));
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -55,14 +36,89 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
+// "ROOM ID true|false": the room stays the text, the id and the value become numbers.
+std::string ReadRoomState(ScriptCommand& command) {
+    const auto words = Words(command.text);
+    if (words.size() != 3) {
+        return "expect-state expects ROOM ID true|false, got " + Quoted(command.text);
+    }
+    std::int32_t id = 0;
+    const char* end = words[1].data() + words[1].size();
+    if (const auto [stop, error] = std::from_chars(words[1].data(), end, id);
+        error != std::errc{} || stop != end) {
+        return "expect-state: the state id " + Quoted(words[1]) + " is not a whole number";
+    }
+    if (words[2] != "true" && words[2] != "false") {
+        return "expect-state: the value must be true or false, not " + Quoted(words[2]);
+    }
+    command.numbers = {static_cast<double>(id), words[2] == "true" ? 1.0 : 0.0};
+    command.text = words[0];
+    return "";
+}
+
+std::string ReadSaveKind(ScriptCommand& command) {
+    if (command.text.empty() || command.text == "finished" || command.text == "unfinished") {
+        return "";
+    }
+    return "expect-save: say finished, unfinished or nothing, not " + Quoted(command.text);
+}
+
+bool IsTwoDigits(std::string_view text) {
+    return text.size() == 2 && std::isdigit(static_cast<unsigned char>(text[0])) &&
+           std::isdigit(static_cast<unsigned char>(text[1]));
+}
+
+std::string ReadCountdown(ScriptCommand& command) {
+    const std::string_view text = command.text;
+    if (text == "hidden" || (text.size() == 5 && text[2] == ':' && IsTwoDigits(text.substr(0, 2)) &&
+                             IsTwoDigits(text.substr(3)))) {
+        return "";
+    }
+    return "expect-countdown expects MM:SS or hidden, not " + Quoted(text);
+}
+
+enum class Text { None, Required, Optional };
+
+struct Grammar {
+    std::string_view word;
+    ScriptVerb verb;
+    std::string_view usage;
+    std::size_t numbers;
+    Text text;
+    // The last number is a duration, so it must lie in [0, kMaxSeconds].
+    bool endsWithSeconds;
+    // Checks (and may split) the text; returns an error message, empty when it is good.
+    std::string (*readText)(ScriptCommand&) = nullptr;
+};
+
+constexpr Grammar kGrammar[] = {
+    {"wait", ScriptVerb::Wait, "SECONDS", 1, Text::None, true},
+    {"tap", ScriptVerb::Tap, "X Y", 2, Text::None, false},
+    {"tap-object", ScriptVerb::TapObject, "NAME", 0, Text::Required, false},
+    {"press", ScriptVerb::Press, "X Y", 2, Text::None, false},
+    {"drag", ScriptVerb::Drag, "X Y", 2, Text::None, false},
+    {"release", ScriptVerb::Release, "", 0, Text::None, false},
+    {"swipe", ScriptVerb::Swipe, "X1 Y1 X2 Y2 SECONDS", 5, Text::None, true},
+    {"expect-scene", ScriptVerb::ExpectScene, "NAME", 0, Text::Required, false},
+    {"expect-log", ScriptVerb::ExpectLog, "TEXT", 0, Text::Required, false},
+    {"expect-subtitle", ScriptVerb::ExpectSubtitle, "TEXT", 0, Text::Required, false},
+    {"expect-item", ScriptVerb::ExpectItem, "SERIAL", 0, Text::Required, false},
+    {"expect-no-item", ScriptVerb::ExpectNoItem, "SERIAL", 0, Text::Required, false},
+    {"expect-state", ScriptVerb::ExpectState, "ROOM ID true|false", 0, Text::Required, false,
+     ReadRoomState},
+    {"expect-save", ScriptVerb::ExpectSave, "", 0, Text::Optional, false, ReadSaveKind},
+    {"expect-countdown", ScriptVerb::ExpectCountdown, "MM:SS", 0, Text::Required, false,
+     ReadCountdown},
+};
+
+std::string_view WithoutComment(std::string_view line) {
+    return line.substr(0, line.find('#'));
+}
+
 const Grammar* FindGrammar(std::string_view word) {
     const auto* found = std::find_if(std::begin(kGrammar), std::end(kGrammar),
                                      [word](const Grammar& g) { return g.word == word; });
     return found == std::end(kGrammar) ? nullptr : found;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 std::string ArgumentCount(std::size_t count) {
@@ -72,9 +128,12 @@ std::string ArgumentCount(std::size_t count) {
 // Checks one command's arguments; returns an error message, empty when they are good.
 std::string ReadArguments(const Grammar& grammar, std::string_view rest, ScriptCommand& command) {
     const std::string word(grammar.word);
-    if (grammar.takesText) {
+    if (grammar.text != Text::None) {
         command.text = rest;
-        return rest.empty() ? word + " needs " + std::string(grammar.usage) : "";
+        if (rest.empty() && grammar.text == Text::Required) {
+            return word + " needs " + std::string(grammar.usage);
+        }
+        return grammar.readText != nullptr ? grammar.readText(command) : "";
     }
     const auto words = Words(rest);
     if (words.size() != grammar.numbers) {

@@ -13,6 +13,8 @@ public:
 
     // Compares the screen with the last frame's and traces each change.
     void Check();
+    // The countdown's text as last checked; empty while it is not shown.
+    const std::string& countdown() const { return countdownShown_; }
 
 private:
     struct Watched {

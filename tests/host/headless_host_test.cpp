@@ -171,3 +171,57 @@ TEST(HeadlessRun, TheMenusQuitEndsTheRunWithExitZero) {
     EXPECT_NE(LastLine(run.out).find("stopped: the game quit"), std::string::npos);
     EXPECT_EQ(run.code, 0);
 }
+
+TEST(HeadlessRun, ChecksSubtitlesItemsStatesSavesAndTheCountdownAsThePlayerSeesThem) {
+    const RunResult run = Play("wait 6\n"
+                               "expect-countdown hidden\n"
+                               "expect-countdown 05:00\n"
+                               "expect-save\n"
+                               "tap-object MenuContainer/MainMenu/MenuItems_EN/NewGame_EN\n"
+                               "wait 20\n"
+                               "expect-subtitle Why are you staring at the body like that?\n"
+                               "expect-subtitle Deal?\n"
+                               "wait 50\n"
+                               "expect-subtitle Deal?\n"
+                               "expect-subtitle Why are you staring at the body like that?\n"
+                               "expect-scene E1_R1\n"
+                               "expect-state R1 4 false\n"
+                               "expect-state R1 4 true\n"
+                               "expect-state R1 9 false\n"
+                               "expect-state R7 1 false\n"
+                               "expect-no-item E1R1BackPack\n"
+                               "expect-item E1R1BackPack\n",
+                               Options(1, false));
+    EXPECT_EQ(run.err,
+              "walk.txt:3: [   6.000 f360] expect FAILED countdown 05:00 (shown: hidden)\n"
+              "walk.txt:4: [   6.000 f360] expect FAILED save (no save written)\n"
+              "walk.txt:8: [  26.033 f1562] expect FAILED subtitle \"Deal?\" (last shown: "
+              "\"Maybe there would be a way to return!\")\n"
+              "walk.txt:11: [  76.033 f4562] expect FAILED subtitle \"Why are you staring at the "
+              "body like that?\" (last shown: \"Wait...\")\n"
+              "walk.txt:14: [  76.033 f4562] expect FAILED state R1 4 true (it is false)\n"
+              "walk.txt:15: [  76.033 f4562] expect FAILED state R1 9 false (R1 has no state 9)\n"
+              "walk.txt:16: [  76.033 f4562] expect FAILED state R7 1 false (no record R7)\n"
+              "walk.txt:18: [  76.033 f4562] expect FAILED item E1R1BackPack (not held)\n");
+    EXPECT_NE(run.out.find("6 expectations met, 8 failures"), std::string::npos) << run.out;
+    EXPECT_EQ(run.code, 1);
+}
+
+TEST(HeadlessRun, ASaveIsMetOnceAndOnlyWhenTheFileReadsAsTheSaveAskedFor) {
+    const RunResult run = Play("wait 6\n"
+                               "tap-object MenuContainer/MainMenu/MenuItems_EN/NewGame_EN\n"
+                               "wait 68\n"
+                               "swipe 700 1040 1100 1040 1.5\n"
+                               "wait 1\n"
+                               "tap-object RopeCollider\n"
+                               "wait 3\n"
+                               "expect-save finished\n"
+                               "expect-save unfinished\n"
+                               "expect-save\n",
+                               Options(1, false));
+    EXPECT_EQ(run.err, "walk.txt:8: [  79.600 f4776] expect FAILED save finished (the save says "
+                       "the game is unfinished)\n"
+                       "walk.txt:10: [  79.600 f4776] expect FAILED save (no save written since "
+                       "the last one met)\n");
+    EXPECT_EQ(run.code, 1);
+}

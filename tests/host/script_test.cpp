@@ -93,3 +93,49 @@ TEST(Script, LoadsAFileUnderItsPathAndRefusesOneThatCannotBeRead) {
     EXPECT_THROW(Script::Load(dir.path / "missing.txt"), StartupError);
     EXPECT_THROW(Script::Load(dir.path), StartupError);
 }
+
+TEST(Script, ReadsTheExpectationsOfWhatThePlayerSees) {
+    const std::string text = "expect-subtitle Deal?\n"
+                             "expect-item E1R1Crowbar\n"
+                             "expect-no-item E1R7Watch\n"
+                             "expect-state R5 3 true\n"
+                             "expect-state * 5 false\n"
+                             "expect-save\n"
+                             "expect-save finished\n"
+                             "expect-countdown 04:59\n"
+                             "expect-countdown hidden\n";
+    using V = ScriptVerb;
+    const std::vector<ScriptCommand> expected = {
+        {V::ExpectSubtitle, {}, "Deal?", 1},   {V::ExpectItem, {}, "E1R1Crowbar", 2},
+        {V::ExpectNoItem, {}, "E1R7Watch", 3}, {V::ExpectState, {3, 1}, "R5", 4},
+        {V::ExpectState, {5, 0}, "*", 5},      {V::ExpectSave, {}, "", 6},
+        {V::ExpectSave, {}, "finished", 7},    {V::ExpectCountdown, {}, "04:59", 8},
+        {V::ExpectCountdown, {}, "hidden", 9},
+    };
+    EXPECT_EQ(Script::Parse(text, "demo.txt").commands(), expected);
+}
+
+TEST(Script, RefusesAMalformedExpectation) {
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"expect-subtitle", "demo.txt:1: expect-subtitle needs TEXT"},
+        {"expect-item", "demo.txt:1: expect-item needs SERIAL"},
+        {"expect-state R1 2", "demo.txt:1: expect-state expects ROOM ID true|false, got \"R1 2\""},
+        {"expect-state R1 two true",
+         "demo.txt:1: expect-state: the state id \"two\" is not a whole number"},
+        {"expect-state R1 99999999999 true",
+         "demo.txt:1: expect-state: the state id \"99999999999\" is not a whole number"},
+        {"expect-state R1 2 yes",
+         "demo.txt:1: expect-state: the value must be true or false, not \"yes\""},
+        {"expect-save now",
+         "demo.txt:1: expect-save: say finished, unfinished or nothing, not \"now\""},
+        {"expect-countdown 4:59",
+         "demo.txt:1: expect-countdown expects MM:SS or hidden, not \"4:59\""},
+        {"expect-countdown", "demo.txt:1: expect-countdown needs MM:SS"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseError(c.text), c.message) << "script: " << c.text;
+    }
+}
