@@ -96,6 +96,18 @@ struct Room5Test : ::testing::Test {
 
 } // namespace
 
+TEST_F(Room5Test, AMilestoneElsewhereAfterTheFirstEntryWritesNoSave) {
+    world.EnterFrom(5, 2);
+    ASSERT_EQ(world.saves, 1);
+    world.SetGlobal(1);
+    world.EnterFrom(4, 2);
+    world.Hold("E1R4GasCan");
+    world.TapObject("Generator");
+    ASSERT_TRUE(world.RunUntil([this] { return world.Global(2); }));
+    world.RunSeconds(1);
+    EXPECT_EQ(world.saves, 1);
+}
+
 // The save follows the entry placement: the character stands elsewhere when the room is built.
 TEST_F(Room5Test, TheFirstEntrySavesWhereTheCharacterEnteredBeforeTheTriggerCanFire) {
     world.EnterFrom(5, 9);
@@ -135,6 +147,9 @@ TEST_F(Room5Test, WalkingInRunsTheCharacterToTheTubeStartsTheCountdownAndSpeaksO
     EXPECT_EQ(world.lines, kCountdownLines);
     EXPECT_GT(world.AcidLevel(), 0);
     EXPECT_EQ(world.saves, 1);
+    // The room clock shows the countdown and ticks with it.
+    EXPECT_EQ(world.Get<platform::UIText>("RoomClock").text, countdown().timerText);
+    EXPECT_GE(Played("FX_ClockTick"), 7);
 
     LeaveAndReturn();
     world.TapAt({3.6f, -2});
