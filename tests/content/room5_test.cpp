@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
@@ -545,4 +546,28 @@ TEST_F(Room5Test, UnknownWiresAndScrewsAreBoundsCheckedAndAnEmptyCountdownDivide
     const auto& tube = *platform::Scenes().Find("AcidTube")->GetComponent<E1_R5_AcidTube>();
     EXPECT_EQ(tube.unit, 0);
     EXPECT_EQ(world.AcidLevel(), 0);
+}
+
+TEST_F(Room5Test, InPersianTheLinesShowShapedWithTheirSpeakers) {
+    world.controller().Language = "FA";
+    std::vector<std::pair<std::string, std::string>> shown;
+    const platform::Subscription log = world.controller().SubtitleShown.Subscribe(
+        [&shown](const Dialog& line, const std::string& text) {
+            shown.emplace_back(line.characterSerial, text);
+        });
+    world.Hold("E1R3ToolBox");
+    world.EnterFrom(5, 2);
+    world.StartCountdown();
+    world.RunSeconds(8);
+    world.OpenView();
+    world.OpenFuseBoxDoor();
+    Cut("Yellow2");
+    Cut("Blue1");
+    world.RunSeconds(9);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"EL", platform::ShapeRtl("اگه زمان تموم بشه بدنم با اسيد از بين مي ره!")},
+        {"EL", platform::ShapeRtl("بايد دستگاه رو از کار بندازم!")},
+        {"EL", platform::ShapeRtl("دستگاه از کار افتاد!...")},
+        {"ELG", platform::ShapeRtl("بجنب! بايد ببينيم اين جسد مال توئه يا نه!")}};
+    EXPECT_EQ(shown, expected);
 }
