@@ -16,6 +16,12 @@ struct Vec2 {
     float Length() const { return std::sqrt(x * x + y * y); }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     static float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+    // At most maxStep from `from` towards `to`.
+    static Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+        const Vec2 way = to - from;
+        const float length = way.Length();
+        return length <= maxStep || length == 0 ? to : from + way * (maxStep / length);
+    }
 };
 
 // A 3D vector: positions and scales of scene objects.

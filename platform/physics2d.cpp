@@ -62,6 +62,11 @@ Vec2 Collider2D::worldCenter() const {
     return transform().position().xy() + Vec2{offset.x * scale.x, offset.y * scale.y};
 }
 
+bool Collider2D::HasExtent() const {
+    const Rect bounds = Bounds();
+    return bounds.width > 0 && bounds.height > 0;
+}
+
 bool Collider2D::Overlaps(const Collider2D& other) const {
     const auto* circleA = dynamic_cast<const CircleCollider2D*>(this);
     const auto* circleB = dynamic_cast<const CircleCollider2D*>(&other);
@@ -135,7 +140,7 @@ bool Physics2D::Queryable(const Collider2D& collider, int layerMask) {
     const GameObject& object = collider.gameObject();
     const int layer = object.layer;
     const bool inMask = layer >= 0 && layer < 32 && ((layerMask >> layer) & 1) != 0;
-    return inMask && collider.isActiveAndEnabled();
+    return inMask && collider.isActiveAndEnabled() && collider.HasExtent();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
@@ -206,7 +211,7 @@ void Physics2D::Remove(Collider2D& collider) {
 namespace {
 
 bool Reportable(const Collider2D& c) {
-    return c.isActiveAndEnabled() && c.started();
+    return c.isActiveAndEnabled() && c.started() && c.HasExtent();
 }
 
 template <class Hook>

@@ -33,6 +33,9 @@ public:
 
     // The world-space box that holds the shape.
     virtual Rect Bounds() const = 0;
+    // Whether the shape covers any area: one scaled to nothing (a hidden object) is neither hit
+    // nor touched.
+    bool HasExtent() const;
 };
 
 // An axis-aligned box of `size` (local units, scaled by the object's scale).

@@ -529,6 +529,18 @@ Place PlaceOrThrow(const fs::path& root, std::string_view gamePath, FinalLink fi
     return std::move(*place);
 }
 
+// The one name below the reached folder that a step on a file acts on; throws when the path names
+// a folder (the root, say) or a folder on the way is absent.
+const std::string& FileNameOrThrow(const Place& place, std::string_view what) {
+    const std::string* name = place.soleName();
+    if (name == nullptr) {
+        Fail(what, place.host,
+             ErrorOf(place.reached.rest.empty() ? std::errc::is_a_directory
+                                                : std::errc::no_such_file_or_directory));
+    }
+    return *name;
+}
+
 } // namespace
 
 void WriteFileAtomically(const fs::path& hostPath, std::span<const std::uint8_t> bytes) {
@@ -637,24 +649,14 @@ void Storage::DeleteDirectory(std::string_view gamePath) const {
 
 std::vector<std::uint8_t> Storage::ReadAll(std::string_view gamePath, std::size_t maxBytes) const {
     const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Follow);
-    const std::string* name = place.soleName();
-    if (name == nullptr) {
-        Fail("cannot open", place.host,
-             ErrorOf(place.reached.rest.empty() ? std::errc::is_a_directory
-                                                : std::errc::no_such_file_or_directory));
-    }
-    return ReadRegular(OpenForReading(place.directory(), *name, place.host), place.host, maxBytes);
+    const std::string& name = FileNameOrThrow(place, "cannot open");
+    return ReadRegular(OpenForReading(place.directory(), name, place.host), place.host, maxBytes);
 }
 
 void Storage::WriteInPlace(std::string_view gamePath, std::span<const std::uint8_t> bytes) const {
     const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Follow);
-    const std::string* name = place.soleName();
-    if (name == nullptr) {
-        Fail("cannot open", place.host,
-             ErrorOf(place.reached.rest.empty() ? std::errc::is_a_directory
-                                                : std::errc::no_such_file_or_directory));
-    }
-    const FileDescriptor fd(::openat(place.directory(), name->c_str(),
+    const std::string& name = FileNameOrThrow(place, "cannot open");
+    const FileDescriptor fd(::openat(place.directory(), name.c_str(),
                                      O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.valid()) {
         Fail("cannot open", place.host, LastError());
@@ -665,13 +667,8 @@ void Storage::WriteInPlace(std::string_view gamePath, std::span<const std::uint8
 void Storage::WriteAtomically(std::string_view gamePath,
                               std::span<const std::uint8_t> bytes) const {
     const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Keep);
-    const std::string* name = place.soleName();
-    if (name == nullptr) {
-        Fail("cannot replace", place.host,
-             ErrorOf(place.reached.isRoot ? std::errc::is_a_directory
-                                          : std::errc::no_such_file_or_directory));
-    }
-    ReplaceInDirectory(place.directory(), *name, bytes, place.host);
+    ReplaceInDirectory(place.directory(), FileNameOrThrow(place, "cannot replace"), bytes,
+                       place.host);
 }
 
 } // namespace platform

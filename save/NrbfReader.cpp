@@ -30,6 +30,8 @@ constexpr std::size_t kBytesPerValue = 8;
 constexpr std::size_t kBytesPerElement = 16;
 constexpr std::size_t kTypicalMembers = 32;
 constexpr std::size_t kTypicalClasses = 8;
+constexpr std::size_t kTypicalObjects = 128;
+constexpr std::size_t kFewOtherIds = 8;
 constexpr std::size_t kScratchBytes = 32 * 1024;
 
 // What the record may hold written out in full, every shared string and record repeated at each
@@ -110,6 +112,13 @@ private:
 
     // Seven bits a byte, at most five bytes, at most 2^31 - 1.
     std::uint32_t LengthPrefix() {
+        if (at_ != end_ && *at_ < 0x80) [[likely]] {
+            return *at_++; // the one-byte form every name of a save takes
+        }
+        return LongLengthPrefix();
+    }
+
+    std::uint32_t LongLengthPrefix() {
         const std::size_t start = offset();
         std::uint32_t length = 0;
         for (int shift = 0; shift < 35; shift += 7) {
@@ -212,6 +221,51 @@ std::string_view ListElement(std::string_view className) {
     return className.substr(0, className.find(','));
 }
 
+// Object ids to their places in the object table. The reference writer numbers objects from 1
+// up, so ids below the stream's length index a table directly; any other id goes to a map.
+class ObjectIndex {
+public:
+    ObjectIndex(std::size_t streamSize, std::pmr::memory_resource* memory)
+        : directLimit_(streamSize), direct_(memory), others_(kFewOtherIds, memory) {
+        direct_.reserve(std::min(streamSize, kTypicalObjects));
+    }
+
+    // The place stored under the id, or null when there is none.
+    const std::int32_t* Find(std::int32_t id) const {
+        if (!IsDirect(id)) {
+            return others_.Find(id);
+        }
+        const auto slot = static_cast<std::size_t>(id);
+        return slot < direct_.size() && direct_[slot] >= 0 ? &direct_[slot] : nullptr;
+    }
+
+    // Stores a place under an id; false, storing nothing, when the id is already there.
+    bool Insert(std::int32_t id, std::int32_t place) {
+        if (!IsDirect(id)) {
+            return others_.Insert(id, place);
+        }
+        const auto slot = static_cast<std::size_t>(id);
+        if (slot >= direct_.size()) {
+            // Grows by doubling, not one id at a time.
+            direct_.resize(std::min(directLimit_, std::max(slot + 1, 2 * direct_.size())), -1);
+        }
+        if (direct_[slot] >= 0) {
+            return false;
+        }
+        direct_[slot] = place;
+        return true;
+    }
+
+private:
+    bool IsDirect(std::int32_t id) const {
+        return id > 0 && static_cast<std::size_t>(id) < directLimit_;
+    }
+
+    std::size_t directLimit_;
+    std::pmr::vector<std::int32_t> direct_;
+    FlatIdMap<std::int32_t> others_;
+};
+
 // The first pass: every record of the stream up to MessageEnd, into flat tables.
 class Parser {
 public:
@@ -219,8 +273,7 @@ public:
     // holds.
     Parser(std::span<const std::uint8_t> bytes, std::pmr::memory_resource* memory)
         : in_(bytes), objects_(memory), classes_(memory), members_(memory), values_(memory),
-          elements_(memory), objectIndex_(bytes.size() / kBytesPerObject, memory),
-          libraries_(1, memory) {
+          elements_(memory), objectIndex_(bytes.size(), memory), libraries_(1, memory) {
         objects_.reserve(bytes.size() / kBytesPerObject);
         values_.reserve(bytes.size() / kBytesPerValue);
         elements_.reserve(bytes.size() / kBytesPerElement);
@@ -297,13 +350,16 @@ private:
         }
     }
 
-    std::uint32_t Register(std::int32_t id, const Object& object) {
-        const auto index = static_cast<std::uint32_t>(objects_.size());
-        if (!objectIndex_.Insert(id, static_cast<std::int32_t>(index))) {
+    // A new object under the id, filled in place by the caller (building it aside and copying
+    // it in would read back stores still in flight).
+    Object& Register(std::int32_t id, ObjectKind kind) {
+        const auto index = static_cast<std::int32_t>(objects_.size());
+        if (!objectIndex_.Insert(id, index)) {
             RefuseAt("object id " + std::to_string(id) + " used twice", in_.offset());
         }
-        objects_.push_back(object);
-        return index;
+        Object& object = objects_.emplace_back();
+        object.kind = kind;
+        return object;
     }
 
     void ReadObject(RecordType type, int depth) {
@@ -316,7 +372,7 @@ private:
         case RecordType::BinaryObjectString: {
             const std::int32_t id = in_.I32();
             const std::string_view text = in_.Text();
-            Register(id, Object{ObjectKind::String, 0, text});
+            Register(id, ObjectKind::String).text = text;
             stringBytes_ += text.size() + 1;
             break;
         }
@@ -352,28 +408,31 @@ private:
         } else {
             classIndex = ReadClassInfo(type == RecordType::ClassWithMembersAndTypes);
         }
-        const ClassInfo info = classes_[classIndex];
-        in_.NeedItems(info.memberCount, 1, "member count");
+        // Field by field: a copy of the whole entry would read back the count just stored.
+        ClassInfo& info = classes_[classIndex];
+        const std::uint32_t memberCount = info.memberCount;
+        const std::uint32_t firstMember = info.firstMember;
+        in_.NeedItems(memberCount, 1, "member count");
         const auto first = static_cast<std::uint32_t>(values_.size());
-        values_.resize(first + info.memberCount);
-        Object object{ObjectKind::Class, classIndex, {}, first, info.memberCount};
-        object.ordinal = classes_[classIndex].objectCount++;
-        Register(id, object);
-        for (std::uint32_t i = 0; i < info.memberCount; ++i) {
-            const MemberInfo member = members_[info.firstMember + i];
+        values_.resize(first + memberCount);
+        Object& object = Register(id, ObjectKind::Class);
+        object.classIndex = classIndex;
+        object.first = first;
+        object.count = memberCount;
+        object.ordinal = info.objectCount++;
+        for (std::uint32_t i = 0; i < memberCount; ++i) {
+            const MemberInfo member = members_[firstMember + i];
             values_[first + i] = ReadMemberValue(member, depth);
         }
     }
 
     std::uint32_t ReadClassInfo(bool withLibrary) {
-        ClassInfo info;
-        info.name = in_.Text();
+        const std::string_view name = in_.Text();
         const std::int32_t count = in_.I32();
         in_.NeedItems(count, 2, "member count");
-        info.firstMember = static_cast<std::uint32_t>(members_.size());
-        info.memberCount = static_cast<std::uint32_t>(count);
-        members_.resize(info.firstMember + info.memberCount);
-        MemberInfo* members = members_.data() + info.firstMember;
+        const auto firstMember = static_cast<std::uint32_t>(members_.size());
+        members_.resize(firstMember + static_cast<std::uint32_t>(count));
+        MemberInfo* members = members_.data() + firstMember;
         for (std::int32_t i = 0; i < count; ++i) {
             members[i].name = in_.Text();
         }
@@ -391,7 +450,11 @@ private:
         if (withLibrary) {
             NeedLibrary(in_.I32());
         }
-        classes_.push_back(info);
+        // Filled in place, like Register's objects.
+        ClassInfo& info = classes_.emplace_back();
+        info.name = name;
+        info.firstMember = firstMember;
+        info.memberCount = static_cast<std::uint32_t>(count);
         return static_cast<std::uint32_t>(classes_.size() - 1);
     }
 
@@ -463,14 +526,12 @@ private:
         if (member.type == BinaryType::Primitive) {
             return ReadPrimitive(member.primitive);
         }
-        Value value;
-        ReadValueRecord(depth, false, value);
-        return value;
+        return ReadValueRecord(depth, nullptr);
     }
 
-    // One value record, after any library records; returns how many slots it fills (null runs
-    // fill several and occur only inside arrays).
-    std::int32_t ReadValueRecord(int depth, bool inArray, Value& value) {
+    // One value record, after any library records. Inside an array nullRun is given and a null
+    // run sets it to the number of slots the run fills; elsewhere a null run is refused.
+    Value ReadValueRecord(int depth, std::int32_t* nullRun) {
         for (;;) {
             const std::size_t at = in_.offset();
             const auto type = static_cast<RecordType>(in_.U8());
@@ -479,21 +540,18 @@ private:
                 ReadLibrary();
                 continue;
             case RecordType::ObjectNull:
-                value = {};
-                return 1;
+                return {};
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple:
-                if (inArray) {
-                    value = {};
-                    return ReadNullCount(type, at);
+                if (nullRun != nullptr) {
+                    *nullRun = ReadNullCount(type, at);
+                    return {};
                 }
                 break;
             case RecordType::MemberReference:
-                value = {Value::Kind::Object, {}, static_cast<std::uint32_t>(in_.I32())};
-                return 1;
+                return {Value::Kind::Object, {}, static_cast<std::uint32_t>(in_.I32())};
             case RecordType::MemberPrimitiveTyped:
-                value = ReadPrimitive(ReadPrimitiveType());
-                return 1;
+                return ReadPrimitive(ReadPrimitiveType());
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
@@ -503,8 +561,7 @@ private:
                 }
                 const std::int32_t id = PeekId();
                 ReadObject(type, depth + 1);
-                value = {Value::Kind::Object, {}, static_cast<std::uint32_t>(id)};
-                return 1;
+                return {Value::Kind::Object, {}, static_cast<std::uint32_t>(id)};
             }
             default:
                 break;
@@ -553,11 +610,15 @@ private:
             RefuseAt("negative array length", in_.offset());
         }
         const auto first = static_cast<std::uint32_t>(elements_.size());
-        const std::uint32_t index = Register(id, Object{kind, 0, elementClass, first, 0, length});
+        const std::size_t index = objects_.size();
+        Object& array = Register(id, kind);
+        array.text = elementClass;
+        array.first = first;
+        array.length = length;
         for (std::int32_t slot = 0; slot < length;) {
             const std::size_t at = in_.offset();
-            Value value;
-            const std::int32_t filled = ReadValueRecord(0, true, value);
+            std::int32_t filled = 1;
+            const Value value = ReadValueRecord(0, &filled);
             if (filled > length - slot) {
                 RefuseAt("null run past the end of the array", at);
             }
@@ -577,7 +638,7 @@ private:
     std::pmr::vector<MemberInfo> members_;
     std::pmr::vector<Value> values_;
     std::pmr::vector<Element> elements_;
-    FlatIdMap<std::int32_t> objectIndex_;
+    ObjectIndex objectIndex_;
     FlatIdMap<std::int32_t> libraries_;
 };
 

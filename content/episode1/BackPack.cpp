@@ -15,15 +15,6 @@
 
 using platform::Vec2;
 
-namespace {
-// At most maxStep from `from` towards `to`.
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-    const Vec2 way = to - from;
-    const float length = way.Length();
-    return length <= maxStep || length == 0 ? to : from + way * (maxStep / length);
-}
-} // namespace
-
 void BackPack::OnFirstFrame() {
     if (auto* pickup = gameObject().GetComponent<Pickup>()) {
         Listen(pickup->OnPickedUp, [this] { Pickup_OnPickedUp(); });
@@ -69,7 +60,7 @@ void BackPack::HoldCharacterBack() {
     const platform::Vec3 character = agent->transform().position();
     const float stepLength =
         static_cast<float>(platform::GameTime().deltaTime()) * agent->walkSpeed;
-    const Vec2 next = MoveTowards(character.xy(), bag.xy(), stepLength);
+    const Vec2 next = Vec2::MoveTowards(character.xy(), bag.xy(), stepLength);
     if (next.x >= bag.x + stopPosition.x) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "interaction/DoorInteraction.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "support/EpisodeRooms.h"
 
@@ -63,9 +64,15 @@ TEST_F(Room6Test, TheLockedDoorSaysSoAtEveryTryAndStaysLocked) {
 
 TEST_F(Room6Test, TheCrowbarHeldAtTheDoorOpensItWithoutTheLockedLine) {
     Enter();
+    int cranks = 0;
+    auto started = world.engine->audio().started.Subscribe(
+        [&cranks](const platform::AudioSource&, const platform::AudioClip& clip) {
+            cranks += clip.name == "FX_CrowbarCrank" ? 1 : 0;
+        });
     world.Hold("E1R1Crowbar");
     world.TapObjectAndSettle("LeftDoor");
     world.RunSeconds(1);
+    EXPECT_EQ(cranks, 1);
     EXPECT_EQ(world.lines, Lines{kOpen});
     EXPECT_TRUE(opened());
     EXPECT_TRUE(world.RoomState("R6", 2));

@@ -167,6 +167,28 @@ TEST(Contacts, ReportEnterStayAndExitOfTriggersAndCollisions) {
                                                      "exit sensor", "touch wall", "part wall"}));
 }
 
+TEST(Contacts, AColliderScaledToNothingIsNeitherTouchedNorHit) {
+    TestWorld world;
+    GameObject* feet = nullptr;
+    ContactLog* log = nullptr;
+    GameObject* wall = nullptr;
+    world.Load("A", [&](Scene& s) {
+        feet = &s.CreateObject("feet");
+        feet->AddComponent<CircleCollider2D>().hasBody = true;
+        log = &feet->AddComponent<ContactLog>();
+        wall = &Box(s, "wall", {5, 0}, {1, 1}).gameObject();
+    });
+    wall->transform().localScale = platform::Vec3::Zero();
+    EXPECT_TRUE(platform::Physics().OverlapPointAll({5, 0}).empty());
+    EXPECT_TRUE(platform::Physics().RaycastAll({2, 0}, {1, 0}).empty());
+    feet->transform().localPosition = {5, 0, 0};
+    world.Frames(3);
+    EXPECT_TRUE(log->events.empty());
+    wall->transform().localScale = platform::Vec3::One();
+    world.Frames(2);
+    EXPECT_EQ(log->events.front(), "touch wall");
+}
+
 TEST(Camera, ConvertsBetweenScreenAndWorld) {
     TestWorld world;
     world.engine->input().SetScreenSize(1920, 1080);

@@ -1,6 +1,7 @@
 #include "SaveBytes.h"
 #include "save/NrbfWriter.h"
 #include "save/SaveGameJson.h"
+#include "support/Bounds.h"
 #include "support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +144,56 @@ TEST(SaveGameJson, NamesWhatIsWrongInOneLine) {
     for (const auto& c : cases) {
         EXPECT_EQ(ParseError(c.json), c.error);
     }
+}
+
+TEST(SaveJsonHostileInput, NumbersTooLargeForADoubleAreRefusedInOneLine) {
+    const std::string cases[] = {
+        R"({"RoomNumber": 1e400})",
+        R"({"RoomNumber": -1e400})",
+        R"({"RoomNumber": 1)" + std::string(100'000, '0') + "}",
+        FreshGameWith(R"("RoomNumber": 1)", R"("RoomNumber": 1e400)"),
+    };
+    for (const std::string& text : cases) {
+        const std::string why = ParseError(text);
+        EXPECT_EQ(why, "not JSON: a number too large for a double") << text.substr(0, 40);
+    }
+}
+
+TEST(SaveJsonHostileInput, ARepeatedKeyIsRefusedWherever) {
+    const struct {
+        std::string text;
+        const char* key;
+    } cases[] = {
+        {FreshGameWith(R"("RoomNumber": 1,)", R"("RoomNumber": 1, "RoomNumber": 4,)"),
+         "RoomNumber"},
+        {FreshGameWith(R"("ticks": )", R"("kind": 2, "ticks": )"), "kind"},
+        {FreshGameWith(R"("IsChanged": )", R"("Id": 7, "IsChanged": )"), "Id"},
+        {R"({"a": {"b": 1, "b": 2}})", "b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseError(c.text),
+                  "bad save JSON: the key \"" + std::string(c.key) + "\" twice in one object");
+    }
+}
+
+TEST(SaveJsonHostileInput, NestingDeeperThanTheSaveFormIsRefusedWithinASmallMemoryBound) {
+    const std::string deepest = FreshGameWith(R"("value": false)", R"("value": [false])");
+    EXPECT_EQ(ParseError(deepest), "bad save JSON: nested deeper than the save form's 7 levels");
+    for (const char* open : {"[", "{\"a\":"}) {
+        std::string text;
+        while (text.size() < (8u << 20)) {
+            text += open;
+        }
+        std::string why;
+        const long growth = PeakMemoryGrowth([&] { why = ParseError(text); });
+        EXPECT_EQ(why, "bad save JSON: nested deeper than the save form's 7 levels");
+        EXPECT_LT(growth, 4 << 20);
+    }
+}
+
+TEST(SaveJsonHostileInput, AnErrorLineQuotesAtMostAShortPieceOfTheText) {
+    const std::string why = ParseError(R"({"Name": ")" + std::string(100'000, 'x'));
+    EXPECT_TRUE(why.starts_with("not JSON: ")) << why;
+    EXPECT_LT(why.size(), 300u);
+    EXPECT_EQ(why.find('\n'), std::string::npos);
 }

@@ -15,6 +15,7 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
     scenes.Register("E1_R2", BuildRoom2);
     scenes.Register("E1_R3", BuildRoom3);
     scenes.Register("E1_R4", BuildRoom4);
+    scenes.Register("E1_R5", BuildRoom5);
     scenes.Register("E1_R8", BuildRoom8);
     scenes.Register("E1_R9", BuildRoom9);
     scenes.Register("E1_R6", BuildE1_R6);

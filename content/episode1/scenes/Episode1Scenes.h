@@ -25,6 +25,7 @@ void BuildRoom1(platform::Scene& scene);
 void BuildRoom2(platform::Scene& scene);
 void BuildRoom3(platform::Scene& scene);
 void BuildRoom4(platform::Scene& scene);
+void BuildRoom5(platform::Scene& scene);
 void BuildRoom8(platform::Scene& scene);
 void BuildRoom9(platform::Scene& scene);
 void BuildE1_R6(platform::Scene& scene);

@@ -24,6 +24,8 @@ constexpr std::array kEntrances{
     RoomEntrance{2, 3, {-5.75f, -2, 0}, Right, "Node (1)", "Node (2)"},
     RoomEntrance{9, 3, {2.75f, -2, 0}, Right, "Node (4)", "Node (5)"},
     RoomEntrance{2, 4, {-5.75f, -2, 0}, Right, "Node (1)", "Node (2)"},
+    RoomEntrance{2, 5, {5.5f, -2, 0}, Left, "Node (6)", "Node (7)"},
+    RoomEntrance{9, 5, {-1.0f, -2, 0}, Right, "Node (3)", "Node (4)"},
     RoomEntrance{2, 6, {5, -2, 0}, Left, "Node (4)", "Node (3)"},
     RoomEntrance{7, 6, {-5, -2, 0}, Right, "Node (1)", "Node (2)"},
     RoomEntrance{6, 7, {5, -2, 0}, Left, "Node (4)", "Node (3)"},

@@ -1,0 +1,26 @@
+#include "content/episode1/E1_R5_Corpse.h"
+
+#include "content/episode1/NamedSound.h"
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
+#include "interaction/UseItem.h"
+#include "platform/engine.h"
+
+void E1_R5_Corpse::OnFirstFrame() {
+    useItem = gameObject().GetComponent<UseItem>();
+    if (useItem != nullptr) {
+        Listen(useItem->IsDone, [] { UseItem_IsDone(); });
+    }
+}
+
+// The final save is written whatever the acid room's milestone rule says; SaveGame throws
+// nothing, so the ending loads even when the file cannot be written.
+void E1_R5_Corpse::UseItem_IsDone() {
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
+        controller->isGameFinished = true;
+        controller->SaveGame();
+    }
+    StopNamedSound("Music_Background");
+    StopNamedSound("Music_Full");
+    platform::Scenes().LoadScene("E1_Ending");
+}

@@ -1,0 +1,25 @@
+#include "content/episode1/E1_R5_Timer.h"
+
+#include "content/episode1/NamedSound.h"
+#include "core/base/GlobalProperties.h"
+#include "platform/ui.h"
+#include "presentation/ReverseTimer.h"
+
+void E1_R5_Timer::OnFirstFrame() {
+    if (ReverseTimer* countdown = GlobalProperties::ReverseTimer()) {
+        Listen(countdown->SecondsTriggered, [this] { ReverseTimer_SecondsTriggered(); });
+    }
+}
+
+void E1_R5_Timer::ReverseTimer_SecondsTriggered() {
+    PlayNamedSound(soundName);
+    startedOnce = true;
+}
+
+void E1_R5_Timer::OnFrame() {
+    const ReverseTimer* countdown = GlobalProperties::ReverseTimer();
+    auto* text = gameObject().GetComponent<platform::UIText>();
+    if (countdown != nullptr && text != nullptr) {
+        text->text = countdown->timerText;
+    }
+}
