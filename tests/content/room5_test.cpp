@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
@@ -96,6 +97,18 @@ struct Room5Test : ::testing::Test {
 
 } // namespace
 
+TEST_F(Room5Test, AMilestoneElsewhereAfterTheFirstEntryWritesNoSave) {
+    world.EnterFrom(5, 2);
+    ASSERT_EQ(world.saves, 1);
+    world.SetGlobal(1);
+    world.EnterFrom(4, 2);
+    world.Hold("E1R4GasCan");
+    world.TapObject("Generator");
+    ASSERT_TRUE(world.RunUntil([this] { return world.Global(2); }));
+    world.RunSeconds(1);
+    EXPECT_EQ(world.saves, 1);
+}
+
 // The save follows the entry placement: the character stands elsewhere when the room is built.
 TEST_F(Room5Test, TheFirstEntrySavesWhereTheCharacterEnteredBeforeTheTriggerCanFire) {
     world.EnterFrom(5, 9);
@@ -135,6 +148,9 @@ TEST_F(Room5Test, WalkingInRunsTheCharacterToTheTubeStartsTheCountdownAndSpeaksO
     EXPECT_EQ(world.lines, kCountdownLines);
     EXPECT_GT(world.AcidLevel(), 0);
     EXPECT_EQ(world.saves, 1);
+    // The room clock shows the countdown and ticks with it.
+    EXPECT_EQ(world.Get<platform::UIText>("RoomClock").text, countdown().timerText);
+    EXPECT_GE(Played("FX_ClockTick"), 7);
 
     LeaveAndReturn();
     world.TapAt({3.6f, -2});
@@ -530,4 +546,28 @@ TEST_F(Room5Test, UnknownWiresAndScrewsAreBoundsCheckedAndAnEmptyCountdownDivide
     const auto& tube = *platform::Scenes().Find("AcidTube")->GetComponent<E1_R5_AcidTube>();
     EXPECT_EQ(tube.unit, 0);
     EXPECT_EQ(world.AcidLevel(), 0);
+}
+
+TEST_F(Room5Test, InPersianTheLinesShowShapedWithTheirSpeakers) {
+    world.controller().Language = "FA";
+    std::vector<std::pair<std::string, std::string>> shown;
+    const platform::Subscription log = world.controller().SubtitleShown.Subscribe(
+        [&shown](const Dialog& line, const std::string& text) {
+            shown.emplace_back(line.characterSerial, text);
+        });
+    world.Hold("E1R3ToolBox");
+    world.EnterFrom(5, 2);
+    world.StartCountdown();
+    world.RunSeconds(8);
+    world.OpenView();
+    world.OpenFuseBoxDoor();
+    Cut("Yellow2");
+    Cut("Blue1");
+    world.RunSeconds(9);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"EL", platform::ShapeRtl("اگه زمان تموم بشه بدنم با اسيد از بين مي ره!")},
+        {"EL", platform::ShapeRtl("بايد دستگاه رو از کار بندازم!")},
+        {"EL", platform::ShapeRtl("دستگاه از کار افتاد!...")},
+        {"ELG", platform::ShapeRtl("بجنب! بايد ببينيم اين جسد مال توئه يا نه!")}};
+    EXPECT_EQ(shown, expected);
 }

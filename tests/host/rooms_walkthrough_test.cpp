@@ -181,3 +181,20 @@ TEST(RoomsWalkthrough, AContinuedGamePlaysTheStorageAndTheOffice) {
               0)
         << trace;
 }
+
+TEST(RoomsWalkthrough, AContinuedGameStopsTheAcidMachineAndFinishesTheEpisode) {
+    TempDir dataDir;
+    WriteCorridorSave(
+        dataDir.path, {8},
+        {"E1R1Knife", "E1R1BackPack", "E1R1Crowbar", "E1R7KeyCard", "E1R3ToolBox", "E1R7Watch"});
+    const std::string trace = PlayWalkthrough("Room5.txt", dataDir.path, 90);
+    EXPECT_TRUE(
+        InOrder(Events(trace),
+                {"scene E1_R2", "scene E1_R5", kSave,
+                 "subtitle EL EN \"If the time runs out, my body will be dissolved.\" 4 s",
+                 "subtitle EL EN \"I must stop the device.\" 3 s",
+                 "subtitle EL EN \"The device is stopped working!\" 2 s",
+                 "subtitle ELG EN \"Hurry! We should see if this body is yours or not!\" 5 s",
+                 "use Corpse E1R7Watch", kSave, "scene E1_Ending"}))
+        << trace;
+}
