@@ -9,7 +9,7 @@
 
 namespace {
 
-using enum GlobalProperties::Direction;
+using enum ::Direction;
 
 // One row per door of the map, grouped by the room entered. Each entry point stands on the
 // room's floor beside the door it comes through, between the two nodes named, outside every
