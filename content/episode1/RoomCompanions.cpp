@@ -1,6 +1,5 @@
 #include "content/episode1/RoomCompanions.h"
 
-#include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
@@ -38,10 +37,4 @@ float DistanceToCharacter(const platform::GameObject& object) {
     }
     return platform::Vec2::Distance(object.transform().position().xy(),
                                     trigger->transform().position().xy());
-}
-
-void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = locked;
-    }
 }
