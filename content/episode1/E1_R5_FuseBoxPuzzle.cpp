@@ -9,6 +9,7 @@
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "interaction/UseItem.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"

@@ -6,6 +6,7 @@
 #include "content/episode1/RoomCompanions.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavTrigger.h"
 #include "platform/animation.h"
