@@ -31,6 +31,12 @@ void AudioManager::PlayIfLoaded(std::string_view soundName, bool oneShot) {
     }
 }
 
+void AudioManager::StopIfLoaded(std::string_view soundName) {
+    if (AudioManager* manager = GlobalProperties::AudioManager()) {
+        manager->Stop(soundName);
+    }
+}
+
 void AudioManager::Play(std::string_view soundName, bool oneShot) {
     if (Sound* effect = FirstNamed(fx, soundName)) {
         if (platform::AudioSource* source = effect->source.get()) {

@@ -40,6 +40,8 @@ public:
     static void PlayIfLoaded(std::string_view soundName, bool oneShot);
     // Stops the source of the first record of that name, effects first.
     void Stop(std::string_view soundName);
+    // Stops the sound (as Stop does) on the first AudioManager loaded; nothing without one.
+    static void StopIfLoaded(std::string_view soundName);
     // Stops every effect, then every music.
     void StopAll();
     // Gives every record a source on the repository (once) and copies its settings onto it.

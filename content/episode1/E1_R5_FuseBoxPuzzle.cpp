@@ -4,7 +4,6 @@
 #include "content/episode1/E1_R5_FuseBoxDoor.h"
 #include "content/episode1/E1_R5_Gate.h"
 #include "content/episode1/EpisodeLines.h"
-#include "content/episode1/NamedSound.h"
 #include "content/episode1/RoomCompanions.h"
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
@@ -16,6 +15,7 @@
 #include "inventory/ItemSlot.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "presentation/AudioManager.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
 
@@ -162,7 +162,7 @@ void E1_R5_FuseBoxPuzzle::ScrewAScrew(const GameObject& selected) {
     if (index >= 0) {
         doorScrewsState[static_cast<std::size_t>(index)] = true;
         RoomScript::SetShown(doorScrews[static_cast<std::size_t>(index)], false);
-        PlayNamedSound("FX_ScrewDriver");
+        AudioManager::PlayIfLoaded("FX_ScrewDriver", false);
     }
     if (!doorOpen && AllScrewsOut()) {
         OpenDoorWithScrewsOut();
@@ -185,7 +185,7 @@ void E1_R5_FuseBoxPuzzle::OpenDoorWithScrewsOut() {
     if (E1_R5_FuseBoxDoor* box = RoomBox()) {
         box->Open();
     }
-    PlayNamedSound("FX_OpenFuseBox");
+    AudioManager::PlayIfLoaded("FX_OpenFuseBox", false);
     SetAnimatorTrigger(fuseBoxFrame, "Zoom");
     OnFuseBoxDoorOpen();
 }
@@ -200,7 +200,7 @@ void E1_R5_FuseBoxPuzzle::CutWire(GameObject& selected) {
     }
     if (platform::Scenes().Find(selected.name + "_CUT") != nullptr) {
         ShowCutPicture(selected, true);
-        PlayNamedSound("FX_CuttingWire");
+        AudioManager::PlayIfLoaded("FX_CuttingWire", false);
     }
     if (index != kFirstRightWire && index != kSecondRightWire) {
         WrongWire();

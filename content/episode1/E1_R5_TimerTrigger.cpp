@@ -31,10 +31,10 @@ void E1_R5_TimerTrigger::OnFirstFrame() {
 }
 
 void E1_R5_TimerTrigger::Trigger_Triggered() {
-    if (CountdownRunning() || IsGlobalStateSet(GlobalState::AcidCountdownTriggered)) {
+    if (CountdownRunning() || IsGlobalStateSet(GlobalState::CountdownTriggered)) {
         return;
     }
-    SetGlobalState(GlobalState::AcidCountdownTriggered, true);
+    SetGlobalState(GlobalState::CountdownTriggered, true);
     SetInputLocked(true);
     AnimatePlayer();
 }

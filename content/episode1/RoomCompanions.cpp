@@ -1,10 +1,10 @@
 #include "content/episode1/RoomCompanions.h"
 
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
 
-#include <algorithm>
 #include <limits>
 
 void ListenToTaps(platform::Component& component,
@@ -16,9 +16,7 @@ void ListenToTaps(platform::Component& component,
     component.Listen(detector->GameObjectClicked,
                      [&component, tapped = std::move(tapped)](
                          const ClickDetector::ClickList& clicks, platform::Vec2) {
-                         tapped(std::ranges::any_of(clicks, [&](const ClickData& click) {
-                             return click.itemObject == &component.gameObject();
-                         }));
+                         tapped(Interaction::IsAmongClicked(component.gameObject(), clicks));
                      });
 }
 
