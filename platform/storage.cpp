@@ -131,9 +131,14 @@ std::vector<std::uint8_t> ReadRegular(const FileDescriptor& fd, const fs::path& 
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
         Fail("cannot read", path, tooLarge);
     }
-    std::vector<std::uint8_t> bytes(maxBytes + 1);
+    // Room for the size it has now and one byte more, to notice growth; grown by doubling up to
+    // one byte past the cap.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t size = 0;
-    while (size < bytes.size()) {
+    while (size < maxBytes + 1) {
+        if (size == bytes.size()) {
+            bytes.resize(std::min(2 * bytes.size(), maxBytes + 1));
+        }
         const ssize_t count = ::read(fd.get(), bytes.data() + size, bytes.size() - size);
         if (count == 0) {
             break;

@@ -31,6 +31,10 @@ void Nothing(EpisodeWorld&) {}
 
 const std::vector<Exit>& Exits() {
     static const std::vector<Exit> exits = {
+        {1, 2, "Door", 2,
+         [](EpisodeWorld& w) {
+             w.StoreRoom("R1", {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}});
+         }},
         {2, 1, "Door_R1", 1, Nothing},
         {2, 1, "Door_R3", 3, Nothing},
         {2, 1, "Door_R4", 4, Nothing},
@@ -47,6 +51,11 @@ const std::vector<Exit>& Exits() {
          }},
         {4, 2, "Door_R2", 2, Nothing},
         {4, 2, "Passage_R2", 2, Nothing, true},
+        {5, 2, "DisposalDoor", 2, Nothing},
+        {5, 9, "TrapDoor", 9,
+         [](EpisodeWorld& w) {
+             w.SetGlobal(6);
+         }},
         {6, 2, "Door", 2, Nothing},
         {6, 2, "LeftDoor", 7,
          [](EpisodeWorld& w) {
@@ -115,6 +124,20 @@ bool InsideAnExit(platform::Vec2 at) {
         }
     }
     return false;
+}
+
+TEST(MapDoors, EveryExitHasItsEntranceRowAndEveryRowItsExit) {
+    std::set<std::pair<int, int>> exits;
+    for (const Exit& exit : Exits()) {
+        exits.insert({exit.room, exit.toRoom});
+        EXPECT_NO_THROW(EntranceInto(exit.toRoom, exit.room))
+            << exit.name << " of room " << exit.room;
+    }
+    for (const RoomEntrance& entrance : RoomEntrances()) {
+        EXPECT_TRUE(exits.contains({entrance.fromRoom, entrance.toRoom}))
+            << "from " << entrance.fromRoom << " into " << entrance.toRoom;
+    }
+    EXPECT_THROW(EntranceInto(1, 9), platform::GameError);
 }
 
 TEST(MapDoors, EveryEntranceIntoTheseRoomsStandsBetweenItsNodesOutsideEveryExit) {

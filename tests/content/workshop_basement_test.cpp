@@ -66,12 +66,20 @@ TEST(Basement, TheHandGunTakenStaysTaken) {
     EXPECT_FALSE(world.Shown("HandGun"));
 }
 
-TEST(Basement, ClimbingTheLadderRecordsItForRoom5AndLeadsThere) {
+TEST(Basement, ClimbingTheLadderShowsRoom5sTrapDoor) {
     EpisodeWorld world;
     world.EnterFrom(9, 3);
     world.TapObject("Ladder");
-    ASSERT_TRUE(world.RunUntil([] { return GlobalProperties::CurrentRoomNumber() == 5; }));
+    ASSERT_TRUE(world.RunUntilScene("E1_R5"));
     EXPECT_TRUE(world.Global(6));
+    world.Frames(2);
+    EXPECT_TRUE(world.Shown("TrapDoor"));
+}
+
+TEST(Basement, WithoutTheLadderRoom5sTrapDoorStaysHidden) {
+    EpisodeWorld world;
+    world.EnterFrom(5, 2);
+    EXPECT_FALSE(world.Shown("TrapDoor"));
 }
 
 } // namespace

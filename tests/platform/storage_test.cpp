@@ -445,4 +445,6 @@ TEST(Storage, ReadsRefuseWhatIsNotASmallRegularFileWithoutBlocking) {
         EXPECT_FALSE(byGamePath->empty());
     }
     EXPECT_EQ(platform::ReadWholeFile(root / "small", 100).size(), 100u);
+    // A regular file whose size says 0 is still read whole.
+    EXPECT_NE(platform::ReadWholeFile("/proc/self/status").size(), 0u);
 }

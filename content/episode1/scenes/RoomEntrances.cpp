@@ -2,6 +2,7 @@
 
 #include "interaction/DoorInteraction.h"
 #include "navigation/NavLoadRoomSensor.h"
+#include "platform/error.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@ using enum ::Direction;
 // room's floor beside the door it comes through, between the two nodes named, outside every
 // door area and room sensor.
 constexpr std::array kEntrances{
+    RoomEntrance{2, 1, {-3.75f, -1.3f, 0}, Right, "Node (6)", "Node (5)"},
     RoomEntrance{1, 2, {-6.25f, -2, 0}, Right, "Node (1)", "Node (2)"},
     RoomEntrance{3, 2, {-3.75f, -2, 0}, Right, "Node (2)", "Node (3)"},
     RoomEntrance{4, 2, {-1.25f, -2, 0}, Right, "Node (3)", "Node (4)"},
@@ -47,10 +49,8 @@ RoomEntrance EntranceInto(int toRoom, int fromRoom) {
     if (row != kEntrances.end()) {
         return *row;
     }
-    RoomEntrance unwritten;
-    unwritten.fromRoom = fromRoom;
-    unwritten.toRoom = toRoom;
-    return unwritten;
+    throw platform::GameError("no entrance into room " + std::to_string(toRoom) + " from room " +
+                              std::to_string(fromRoom));
 }
 
 void LeadDoorInto(DoorInteraction& door, int toRoom, int fromRoom) {

@@ -25,8 +25,7 @@ struct RoomEntrance {
 // Every row of the episode's map.
 std::span<const RoomEntrance> RoomEntrances();
 
-// The row for that pair; a row naming the target's first two nodes at its origin while the
-// target room's rows are not written yet.
+// The row for that pair; GameError when the map has no such door.
 RoomEntrance EntranceInto(int toRoom, int fromRoom);
 
 // Sets a door's target room and entry values from the map.
