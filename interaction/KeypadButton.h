@@ -14,6 +14,8 @@ public:
     static bool accessGranted() { return keypad.accessGranted; }
     // Clears the door keypad for a new game.
     static void ResetKeyPad() { ResetPanel(keypad, kContainer); }
+    // Puts the keypad's process-wide values back to their program-start values.
+    static void ResetFlags() { keypad = Flags{}; }
 
     static constexpr std::string_view kContainer = "KeypadContainer";
 
@@ -22,6 +24,6 @@ protected:
     std::string_view containerName() const override { return kContainer; }
     bool grantsAtOnce() const override { return true; }
 
-private:
+    // Process-wide: a reloaded game keeps them (a new game resets them).
     static inline Flags keypad;
 };

@@ -12,6 +12,8 @@ public:
     static bool accessGranted() { return keypad.accessGranted; }
     // Clears the safe keypad for a new game.
     static void ResetKeyPad() { ResetPanel(keypad, kContainer); }
+    // Puts the keypad's process-wide values back to their program-start values.
+    static void ResetFlags() { keypad = Flags{}; }
     // Shows or hides the safe keypad panel.
     static void Show() { SetPanelScale(kContainer, 1); }
     static void Hide() { SetPanelScale(kContainer, 0); }
@@ -26,6 +28,6 @@ protected:
     std::string_view containerName() const override { return kContainer; }
     bool grantsAtOnce() const override { return false; }
 
-private:
+    // Process-wide: a reloaded game keeps them (a new game resets them).
     static inline Flags keypad;
 };

@@ -24,6 +24,12 @@ public:
     static inline bool CanUseMenuItems = false;
     static inline std::string currentPuzzleHint_EN;
     static inline std::string currentPuzzleHint_FA;
+    // Puts the menu flag and the hints back to their program-start values.
+    static void ResetToProgramStart() {
+        CanUseMenuItems = false;
+        currentPuzzleHint_EN.clear();
+        currentPuzzleHint_FA.clear();
+    }
 
     // The first PuzzleHelp among the loaded scenes, or null.
     static PuzzleHelp* PuzzleHelper();

@@ -2,6 +2,7 @@
 
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameController.h"
+#include "core/ProcessWideValues.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "host/headless/Numbers.h"
@@ -97,7 +98,7 @@ int HeadlessHost::Run(const Script& script) {
 
 void HeadlessHost::StartGame() {
     // Each run is a program start, even when tests run several in one process.
-    GlobalProperties::ResetToProgramStart();
+    ResetProcessWideValues();
     engine_ =
         std::make_unique<platform::Engine>(dataDir_, std::make_unique<platform::SystemClock>());
     trace_ = std::make_unique<Trace>(engine_->time());

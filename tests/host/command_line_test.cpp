@@ -1,5 +1,5 @@
-#include "TempDir.h"
 #include "host/headless/CommandLine.h"
+#include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

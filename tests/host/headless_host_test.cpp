@@ -1,7 +1,7 @@
-#include "TempDir.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
 #include "host/headless/Script.h"
+#include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

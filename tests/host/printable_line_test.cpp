@@ -1,6 +1,6 @@
-#include "TempDir.h"
 #include "host/headless/CommandLine.h"
 #include "host/headless/PrintableLine.h"
+#include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "TempDir.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
 #include "host/headless/Script.h"
 #include "platform/storage.h"
 #include "save/NrbfWriter.h"
 #include "save/SaveGame.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <filesystem>

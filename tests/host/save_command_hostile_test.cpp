@@ -1,8 +1,8 @@
-#include "TempDir.h"
 #include "host/headless/CommandLine.h"
 #include "save/NrbfWriter.h"
 #include "support/AmplifiedSaves.h"
 #include "support/Bounds.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "TempDir.h"
 #include "host/headless/CommandLine.h"
 #include "support/SaveFixtures.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "TempDir.h"
 #include "host/headless/Script.h"
 #include "host/headless/StartupError.h"
+#include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -132,5 +132,4 @@ TEST(InteractionManager, KeepsTheDoorOpenByItsDoorInteractionOnceTheKeypadIsOpen
     door.GetComponent<DoorInteraction>()->IsEnabled = false;
     world.Frames(1);
     EXPECT_TRUE(door.GetComponent<DoorInteraction>()->IsEnabled);
-    KeypadButton::ResetKeyPad();
 }

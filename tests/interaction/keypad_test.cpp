@@ -23,16 +23,10 @@ struct KeypadTest : ::testing::Test {
         world.engine->scenes().Register("KeypadRoom", BuildKeypadRoom);
         world.EnterRoom("KeypadRoom");
         world.RunSeconds(0.5);
-        KeypadButton::ResetKeyPad();
-        SafeKeypadButton::ResetKeyPad();
         soundLog = world.engine->audio().started.Subscribe(
             [this](const platform::AudioSource&, const platform::AudioClip& clip) {
                 sounds.push_back(clip.name);
             });
-    }
-    void TearDown() override {
-        KeypadButton::ResetKeyPad();
-        SafeKeypadButton::ResetKeyPad();
     }
 
     void Type(const std::string& keys, platform::Vec2 (*key)(int)) {

@@ -1,5 +1,6 @@
 #include "platform/prefs.h"
 #include "support/Bounds.h"
+#include "support/TempDir.h"
 
 #include <bit>
 #include <cmath>
@@ -19,30 +20,6 @@ namespace fs = std::filesystem;
 using platform::PreferenceStore;
 
 namespace {
-
-// A fresh temporary folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        const char* created = ::mkdtemp(pattern.data());
-        if (created == nullptr) {
-            throw std::runtime_error("cannot create a temporary directory");
-        }
-        path_ = created;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // A log whose lines the test can read.
 class CapturedLog {
@@ -87,7 +64,7 @@ bool SameFloat(float a, float b) {
 TEST(PreferenceStore, StartsEmptyAndCleanWhenTheFileIsAbsent) {
     const TempDir dir;
     CapturedLog log;
-    const fs::path file = dir.path() / "sub" / "prefs.json";
+    const fs::path file = dir.path / "sub" / "prefs.json";
     PreferenceStore store(file, log.log());
 
     EXPECT_EQ(store.file(), file);
@@ -104,7 +81,7 @@ TEST(PreferenceStore, StartsEmptyAndCleanWhenTheFileIsAbsent) {
 
 TEST(PreferenceStore, AKeyHoldsOneTypeAtATime) {
     const TempDir dir;
-    PreferenceStore store(dir.path() / "prefs.json");
+    PreferenceStore store(dir.path / "prefs.json");
 
     store.SetFloat("speed", 1.5f);
     EXPECT_TRUE(store.HasKey("speed"));
@@ -128,7 +105,7 @@ TEST(PreferenceStore, AKeyHoldsOneTypeAtATime) {
 
 TEST(PreferenceStore, ValuesSurviveARoundTripThroughTheFileExactly) {
     const TempDir dir;
-    const fs::path file = dir.path() / "prefs.json";
+    const fs::path file = dir.path / "prefs.json";
     using Limits = std::numeric_limits<float>;
     const std::pair<const char*, float> floats[] = {
         {"fps", 60.0f},
@@ -178,7 +155,7 @@ TEST(PreferenceStore, ValuesSurviveARoundTripThroughTheFileExactly) {
 
 TEST(PreferenceStore, ReadsFilesThatLeaveOutASectionOrWriteAFloatWithoutAFraction) {
     const TempDir dir;
-    const fs::path file = dir.path() / "prefs.json";
+    const fs::path file = dir.path / "prefs.json";
     CapturedLog log;
     const struct {
         const char* content;
@@ -225,7 +202,7 @@ TEST(PreferenceStore, SetsACorruptFileAsideStartsEmptyAndRewritesAValidFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TempDir dir;
-        const fs::path file = dir.path() / "prefs.json";
+        const fs::path file = dir.path / "prefs.json";
         WriteText(file, c.content);
         CapturedLog log;
 
@@ -244,7 +221,7 @@ TEST(PreferenceStore, SetsACorruptFileAsideStartsEmptyAndRewritesAValidFile) {
 
 TEST(PreferenceStore, KeepsEarlierCorruptFilesWhenSettingAnotherAside) {
     const TempDir dir;
-    const fs::path file = dir.path() / "prefs.json";
+    const fs::path file = dir.path / "prefs.json";
     WriteText(Aside(file, ".corrupt"), "first");
     WriteText(file, "second");
 
@@ -256,7 +233,7 @@ TEST(PreferenceStore, KeepsEarlierCorruptFilesWhenSettingAnotherAside) {
 
 TEST(PreferenceStore, TreatsAnUnreadableFileAsCorrupt) {
     const TempDir dir;
-    const fs::path file = dir.path() / "prefs.json";
+    const fs::path file = dir.path / "prefs.json";
     fs::create_directory(file);
     CapturedLog log;
 
@@ -269,7 +246,7 @@ TEST(PreferenceStore, TreatsAnUnreadableFileAsCorrupt) {
 
 TEST(PreferenceStore, SavesOnlyWhenSomethingChanged) {
     const TempDir dir;
-    const fs::path file = dir.path() / "prefs.json";
+    const fs::path file = dir.path / "prefs.json";
     PreferenceStore store(file);
     store.SetInt("level", 1);
     store.SetFloat("volume", -0.0f);
@@ -303,7 +280,7 @@ TEST(PreferenceStore, SavesOnlyWhenSomethingChanged) {
 
 TEST(PreferenceStore, KeepsChangesAfterAFailedSaveAndRetriesLater) {
     const TempDir dir;
-    const fs::path blocker = dir.path() / "blocker";
+    const fs::path blocker = dir.path / "blocker";
     const fs::path file = blocker / "prefs.json";
     WriteText(blocker, "a file where the folder should be");
     CapturedLog log;
@@ -340,7 +317,7 @@ TEST(PreferenceStore, NeverReadsNorReplacesAFifoOrALinkToADevice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TempDir dir;
-        const fs::path file = dir.path() / "prefs.json";
+        const fs::path file = dir.path / "prefs.json";
         c.make(file);
         const auto lines = std::make_shared<std::vector<std::string>>();
         const auto outcome = OutcomeWithin(std::chrono::seconds(5), [file, lines] {

@@ -1,5 +1,6 @@
 #include "platform/storage.h"
 #include "support/Bounds.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <atomic>
@@ -30,28 +31,16 @@ namespace {
 class Sandbox {
 public:
     Sandbox() {
-        std::string pattern = (fs::temp_directory_path() / "storage-test-XXXXXX").string();
-        const char* created = ::mkdtemp(pattern.data());
-        if (created == nullptr) {
-            throw std::runtime_error("cannot create a temporary directory");
-        }
-        base_ = created;
         fs::create_directories(root());
         fs::create_directories(outside());
     }
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-    ~Sandbox() {
-        std::error_code ignored;
-        fs::remove_all(base_, ignored);
-    }
 
-    fs::path base() const { return base_; }
-    fs::path root() const { return base_ / "data"; }
-    fs::path outside() const { return base_ / "outside"; }
+    fs::path base() const { return dir_.path; }
+    fs::path root() const { return dir_.path / "data"; }
+    fs::path outside() const { return dir_.path / "outside"; }
 
 private:
-    fs::path base_;
+    TempDir dir_{"storage-test"};
 };
 
 std::vector<std::uint8_t> Bytes(std::string_view text) {

@@ -1,7 +1,7 @@
 #include "SaveBytes.h"
-#include "host/TempDir.h"
 #include "platform/storage.h"
 #include "support/SaveFixtures.h"
+#include "support/TempDir.h"
 
 #include <chrono>
 #include <csignal>

@@ -47,9 +47,6 @@ LockWorld::LockWorld(int room) {
     engine->scenes().Register("E1_R97", BuildSafeRoom);
     EnterRoom(name);
     RunSeconds(1);
-    // The keypads' values are process-wide: every test starts from a new game's.
-    KeypadButton::ResetKeyPad();
-    SafeKeypadButton::ResetKeyPad();
 }
 
 UseKeypad& LockWorld::keypadDoor() const {

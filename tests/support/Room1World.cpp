@@ -38,17 +38,12 @@ void BuildRoom2StandIn(platform::Scene& scene) {
 }
 
 Room1World::Room1World() {
-    KeypadButton::ResetKeyPad();
     engine->scenes().Register("E1_R2", BuildRoom2StandIn);
     GameController& game = controller();
     logs_.push_back(game.SubtitleShown.Subscribe(
         [this](const Dialog&, const std::string& shown) { lines.push_back(shown); }));
     logs_.push_back(game.GameSaved.Subscribe([this](const std::string&) { ++saves; }));
     Frames(1);
-}
-
-Room1World::~Room1World() {
-    KeypadButton::ResetKeyPad();
 }
 
 void Room1World::EnterRoom1() {

@@ -18,7 +18,6 @@ void BuildRoom2StandIn(platform::Scene& scene);
 class Room1World : public GameWorld {
 public:
     Room1World();
-    ~Room1World();
 
     // Enters room 1 as the game does (LoadRoom) and runs its first frames.
     void EnterRoom1();

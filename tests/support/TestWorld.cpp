@@ -1,24 +1,11 @@
 #include "support/TestWorld.h"
 
-#include "core/base/GlobalProperties.h"
-#include "inventory/InventoryButton.h"
+#include "core/ProcessWideValues.h"
 
 #include <chrono>
-#include <random>
 
-namespace {
-std::filesystem::path FreshDirectory() {
-    std::random_device random;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tarrowden-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-} // namespace
-
-TestWorld::TestWorld() : dataDir(FreshDirectory()) {
-    GlobalProperties::ResetToProgramStart();
-    InventoryButton::scale = platform::Vec3::One();
+TestWorld::TestWorld() {
+    ResetProcessWideValues();
     auto manual = std::make_unique<platform::ManualClock>(
         platform::Clock::TimePoint{std::chrono::seconds{1'700'000'000}});
     clock = manual.get();
@@ -28,8 +15,6 @@ TestWorld::TestWorld() : dataDir(FreshDirectory()) {
 
 TestWorld::~TestWorld() {
     engine.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
 }
 
 void TestWorld::Frames(int count) {

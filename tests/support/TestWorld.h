@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <memory>
@@ -42,7 +43,9 @@ public:
     // Whether a logged line contains the text.
     bool Logged(const std::string& text) const;
 
-    std::filesystem::path dataDir;
+    // The data directory, removed with the world (after the engine).
+    TempDir tempDir;
+    std::filesystem::path dataDir = tempDir.path;
     std::vector<std::string> log;
     platform::ManualClock* clock = nullptr;
     std::unique_ptr<platform::Engine> engine;

@@ -1,8 +1,8 @@
-#include "host/TempDir.h"
 #include "host/headless/CommandLine.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
 #include "host/headless/Script.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <clocale>

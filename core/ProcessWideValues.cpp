@@ -1,0 +1,19 @@
+#include "core/ProcessWideValues.h"
+
+#include "core/base/GameGlobalProperties.h"
+#include "core/base/GlobalProperties.h"
+#include "interaction/KeypadButton.h"
+#include "interaction/SafeKeypadButton.h"
+#include "inventory/InventoryButton.h"
+#include "navigation/NavPathFinder.h"
+#include "presentation/SubtitleSequencer.h"
+
+void ResetProcessWideValues() {
+    GlobalProperties::ResetToProgramStart();
+    GameGlobalProperties::ResetToProgramStart();
+    KeypadButton::ResetFlags();
+    SafeKeypadButton::ResetFlags();
+    InventoryButton::scale = platform::Vec3::One();
+    NavPathFinder::allowToFind = true;
+    SubtitleSequencer::canBeSkipped = true;
+}
