@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+class NavAgent;
+
 // What the rooms' companion components share: taps on their object, the item in use, the
 // character's distance and the input lock.
 
@@ -17,3 +19,6 @@ std::string_view ItemInUse();
 // The 2D distance from the object to the character's collision trigger; infinite without one.
 float DistanceToCharacter(const platform::GameObject& object);
 void SetInputLocked(bool locked);
+// After the character was moved off its walk (a cut-scene carried it), the next tap plans from
+// the two floor nodes it now stands between; nothing without a path of two nodes.
+void PlaceBetweenNearestNodes(NavAgent& agent);
