@@ -66,6 +66,17 @@ TEST_F(PuzzleHelpTest, TheFigureAppearsAtTheRoomsMarkerAndSpeaksTheHint) {
     EXPECT_EQ(figure().currentStateName(), "Hide");
 }
 
+TEST_F(PuzzleHelpTest, TheFigureIsOutOfSightWhileItRestsHidden) {
+    Enter("MarkedRoom");
+    const platform::Transform& drawn = figure().transform();
+    EXPECT_EQ(drawn.localScale, Vec3::Zero());
+    PressHelp();
+    world.RunSeconds(1);
+    EXPECT_NE(drawn.localScale.y, 0);
+    world.RunSeconds(6);
+    EXPECT_EQ(drawn.localScale, Vec3::Zero());
+}
+
 TEST_F(PuzzleHelpTest, PressingWhileTheFigureShowsOnlyUpdatesTheHint) {
     Enter("MarkedRoom");
     PressHelp();
