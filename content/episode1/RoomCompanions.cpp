@@ -1,7 +1,7 @@
 #include "content/episode1/RoomCompanions.h"
 
-#include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
@@ -20,9 +20,7 @@ void ListenToTaps(platform::Component& component,
     component.Listen(detector->GameObjectClicked,
                      [&component, tapped = std::move(tapped)](
                          const ClickDetector::ClickList& clicks, platform::Vec2) {
-                         tapped(std::ranges::any_of(clicks, [&](const ClickData& click) {
-                             return click.itemObject == &component.gameObject();
-                         }));
+                         tapped(Interaction::IsAmongClicked(component.gameObject(), clicks));
                      });
 }
 
@@ -41,12 +39,6 @@ float DistanceToCharacter(const platform::GameObject& object) {
     }
     return platform::Vec2::Distance(object.transform().position().xy(),
                                     trigger->transform().position().xy());
-}
-
-void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = locked;
-    }
 }
 
 void PlaceBetweenNearestNodes(NavAgent& agent) {
