@@ -91,8 +91,12 @@ void Safe::OpenSafe() {
     OnAccessGranted();
 }
 
+// A shut safe's keypad takes a code: the keypad's values outlive the room and a reloaded save, so
+// a code entered after the save that is reloaded (or a result cut short by leaving the room)
+// would otherwise leave the safe shut for good.
 void Safe::CloseSafe() {
     platform::Logger().Write("Close Safe");
+    SafeKeypadButton::ResetKeyPad();
     if (UseItem* use = useItem.get()) {
         use->IsEnabled = true;
     }

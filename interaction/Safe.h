@@ -24,7 +24,9 @@ public:
     platform::Vec3 watchScale = platform::Vec3::One();
     platform::Event<Safe> AccessGranted;
 
+    // Opens the safe: its drawing and items shown, its use off, AccessGranted raised.
     void OpenSafe();
+    // Shuts the safe and makes its keypad take a code again.
     void CloseSafe();
     // The key card and the watch get their remembered scales.
     void ShowSafeItems();

@@ -82,9 +82,9 @@ platform::AudioSource* AudioManager::SourceOf(Sound& sound) const {
         sound.source = own;
         return own;
     }
-    // A source that has left the repository keeps its old settings.
-    const auto sources = carrier->GetComponents<platform::AudioSource>();
-    return std::find(sources.begin(), sources.end(), own) != sources.end() ? own : nullptr;
+    // A source on another object than the repository keeps its old settings. Asking the source
+    // for its object, not the repository for its sources, keeps this per-frame walk linear.
+    return &own->gameObject() == carrier ? own : nullptr;
 }
 
 void AudioManager::Apply(Sound& sound, platform::AudioSource& source, bool isMusic) const {

@@ -313,6 +313,9 @@ void HeadlessHost::Frame() {
     }
     engine_->Frame(kFrameSeconds);
     shown_->Check();
+    if (frameObserver_) {
+        frameObserver_();
+    }
     if (engine_->application().quitRequested()) {
         quit_ = true;
         trace_->Add("quit", "");

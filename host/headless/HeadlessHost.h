@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -34,6 +35,8 @@ public:
     // Runs once: plays the script, then goes on until --seconds (or the game quits); returns
     // the exit code, 0 when nothing failed and 1 otherwise.
     int Run(const Script& script);
+    // Calls `observe` after every frame of later runs (a benchmark times the frames with it).
+    void ObserveFrames(std::function<void()> observe) { frameObserver_ = std::move(observe); }
 
 private:
     void StartGame();
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<ShownUi> shown_;
     platform::Subscription sceneLoaded_;
     std::vector<platform::Subscription> storyLines_;
+    std::function<void()> frameObserver_;
     platform::Vec2 pointer_;
     int expectationsMet_ = 0;
     int failures_ = 0;

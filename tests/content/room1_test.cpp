@@ -15,6 +15,7 @@
 #include "presentation/ReverseTimer.h"
 #include "support/NavTestRoom.h"
 #include "support/Room1World.h"
+#include "support/UiTaps.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -256,6 +257,18 @@ TEST_F(Room1Test, TheFirstVisitPlacesTheCharacterAtTheStartWhateverAnEarlierGame
     EXPECT_EQ(world.agent().originNode->gameObject().name, "Node (1)");
     EXPECT_EQ(GlobalProperties::EntryDirection(), GlobalProperties::Direction::Right);
     EXPECT_GT(world.agent().transform().localScale.x, 0);
+}
+
+// The tap hand rests out of sight; help asked for while she hangs points it at the rope.
+TEST_F(Room1Test, HelpWhileSheHangsPointsTheHandAtTheRopeWithTheKnifeHint) {
+    world.EnterRoom1();
+    EXPECT_FALSE(shown("TapIconContainer/Hand"));
+    TapUi(world, "Canvas/PuzzleHelpButton");
+    world.RunSeconds(1);
+    EXPECT_TRUE(shown("TapIconContainer/Hand"));
+    EXPECT_EQ(world.lines, (std::vector<std::string>{"You can release yourself with that knife."}));
+    world.RunSeconds(5);
+    EXPECT_FALSE(shown("TapIconContainer/Hand"));
 }
 
 TEST_F(Room1Test, AGhostLevelWithTheCharacterFacesRight) {

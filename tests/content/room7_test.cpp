@@ -151,6 +151,27 @@ TEST_F(Room7Test, TheSafeCodeOpensTheSafeAndItsItemsAreKeptOnReEntry) {
     EXPECT_TRUE(world.RoomState("R7", 4));
 }
 
+// After the acid room's first entry the safe opens without a save; the game over's reload then
+// finds it shut, and its keypad must take the code again.
+TEST_F(Room7Test, ASafeOpenedAfterTheLastSaveOpensAgainOnceThatSaveIsReloaded) {
+    world.EnterFrom(5, 2);
+    const int savesBefore = world.saves;
+    Enter();
+    OpenSafe();
+    ASSERT_TRUE(world.RoomState("R7", 1));
+    EXPECT_EQ(world.saves, savesBefore);
+
+    ASSERT_TRUE(world.controller().LoadGame());
+    ASSERT_TRUE(world.RunUntilScene("E1_R5"));
+    EXPECT_FALSE(world.RoomState("R7", 1));
+    Enter();
+    EXPECT_EQ(world.Scale("SafeOpen"), 0);
+    OpenSafe();
+    EXPECT_TRUE(world.RoomState("R7", 1));
+    EXPECT_EQ(world.Scale("SafeOpen"), 1);
+    EXPECT_EQ(world.Scale("Watch"), 1);
+}
+
 TEST_F(Room7Test, TappingTheKeypadsBackgroundClosesItAndAKeyDoesNot) {
     Enter();
     world.TapObject("Safe");

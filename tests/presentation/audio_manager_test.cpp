@@ -268,3 +268,17 @@ TEST_F(ProgressivePlayerTest, StopAndResumeBeforeAnyPlayDoNothing) {
         EXPECT_FALSE(Plays(layer));
     }
 }
+
+TEST_F(AudioManagerTest, ASourceOffAnotherRepositoryKeepsItsOldSettings) {
+    Sound step = Record("FX_Footstep");
+    step.volume = 0.4f;
+    Build({step}, {});
+    platform::GameObject& other = platform::Scenes().activeScene()->CreateObject("Other");
+    manager->repository = &other;
+    manager->fx[0].volume = 0.9f;
+    manager->UpdateSoundClips();
+    EXPECT_FLOAT_EQ(FxSource(0).volume, 0.4f);
+    manager->repository = &manager->gameObject();
+    manager->UpdateSoundClips();
+    EXPECT_FLOAT_EQ(FxSource(0).volume, 0.9f);
+}

@@ -20,7 +20,7 @@ namespace {
 void BuildRoomWithMarker(platform::Scene& scene) {
     BuildTestRoom(scene);
     AddHelpFigureMarker(scene, {2, -1, 0}, 0.8f, 12);
-    scene.CreateObject("Character").tag = "NavAgent";
+    scene.CreateObject("Character").SetTag("NavAgent");
 }
 
 struct PuzzleHelpTest : ::testing::Test {
@@ -64,6 +64,17 @@ TEST_F(PuzzleHelpTest, TheFigureAppearsAtTheRoomsMarkerAndSpeaksTheHint) {
     EXPECT_EQ(spoken, (std::vector<std::string>{"ELG We should open the safe. 5"}));
     world.RunSeconds(6);
     EXPECT_EQ(figure().currentStateName(), "Hide");
+}
+
+TEST_F(PuzzleHelpTest, TheFigureIsOutOfSightWhileItRestsHidden) {
+    Enter("MarkedRoom");
+    const platform::Transform& drawn = figure().transform();
+    EXPECT_EQ(drawn.localScale, Vec3::Zero());
+    PressHelp();
+    world.RunSeconds(1);
+    EXPECT_NE(drawn.localScale.y, 0);
+    world.RunSeconds(6);
+    EXPECT_EQ(drawn.localScale, Vec3::Zero());
 }
 
 TEST_F(PuzzleHelpTest, PressingWhileTheFigureShowsOnlyUpdatesTheHint) {

@@ -163,3 +163,26 @@ TEST(WalkthroughTrace, IsTheSameByteForByteAcrossRunsDataDirectoriesTimeZonesAnd
     EXPECT_GT(first.size(), 10000u);
     EXPECT_EQ(first, second);
 }
+
+TEST(WalkthroughTrace, TheMenuInterruptionsOpenAndCloseTheInGameMenuInEveryRoom) {
+    TempDir dataDir;
+    const Played played = Play("interrupt-menu.en.script", dataDir.path);
+    ASSERT_EQ(played.code, 0) << played.err;
+    std::vector<std::string> rooms;
+    std::string room;
+    int hidden = 0;
+    std::istringstream lines(played.trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find("] scene E1_R"); at != std::string::npos) {
+            room = line.substr(at + 8);
+        } else if (line.ends_with("] menu in-game shown")) {
+            rooms.push_back(room);
+        } else if (line.ends_with("] menu in-game hidden")) {
+            ++hidden;
+        }
+    }
+    std::sort(rooms.begin(), rooms.end());
+    EXPECT_EQ(rooms, (std::vector<std::string>{"E1_R1", "E1_R2", "E1_R3", "E1_R4", "E1_R5", "E1_R6",
+                                               "E1_R7", "E1_R8", "E1_R9"}));
+    EXPECT_EQ(hidden, 9);
+}

@@ -167,13 +167,13 @@ void AddInventory(Scene& scene, GameObject& canvas) {
     button.Listen(press.onClick, [&button] { button.OnClick(); });
 
     ItemSlot& usingSlot = AddSlot(scene, "UsingSlot", canvas, {1760, 740, 120, 120});
-    usingSlot.gameObject().tag = "UsingSlot";
+    usingSlot.gameObject().SetTag("UsingSlot");
     usingSlot.gameObject().AddComponent<UsingSlot>();
 
     GameObject& left = Element(scene, "InventoryLeftSidePanel", canvas, {300, 140, 140, 800});
     GameObject& right = Element(scene, "InventoryRightSidePanel", canvas, {1480, 140, 140, 800});
     GameObject& window = Element(scene, "Inventory", canvas, {460, 140, 1000, 800});
-    window.tag = "Inventory";
+    window.SetTag("Inventory");
     AddTiles(scene, window, usingSlot);
     auto& inventory = window.AddComponent<InventoryManager>();
     inventory.usingSlot = &usingSlot.gameObject();
@@ -291,15 +291,15 @@ void AddAudio(Scene& scene, GameObject& controller) {
                             {"Music_Credits", 150, false}});
 }
 
-// Rests in "Hide"; on "Show" it appears for six seconds and speaks the hint half a second in;
-// "Invisible" sends it back at once.
+// Rests in "Hide", out of sight; on "Show" it appears for six seconds and speaks the hint half a
+// second in; "Invisible" sends it back at once.
 std::shared_ptr<platform::AnimatorController> HelpFigureController() {
     using platform::AnimatorConditionMode;
     auto controller = std::make_shared<platform::AnimatorController>();
     controller->name = "PuzzleHelp";
     controller->AddTrigger("Show").AddTrigger("Invisible");
-    controller->AddState({"Hide", "", 1, true})
-        .AddState({"Appear", "", 6, false, {{0.5f, "ShowHelp"}}});
+    controller->AddState({"Hide", "", 1, true, {}, Vec3::Zero()})
+        .AddState({"Appear", "", 6, false, {{0.5f, "ShowHelp"}}, Vec3::One()});
     controller->AddTransition({"Hide", "Appear", {{"Show", AnimatorConditionMode::If, 0}}})
         .AddTransition({"Appear", "Hide", {}, true, 1})
         .AddTransition(

@@ -98,6 +98,20 @@ std::shared_ptr<const AnimatorController> RopeCutSceneController() {
     return controller;
 }
 
+// The hint's hand: out of sight until "Show" points it at the rope for three seconds; a "Show"
+// while it points (the hint is chosen again as it is spoken) starts the three seconds again.
+std::shared_ptr<const AnimatorController> TapHandController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "TapIconHand";
+    controller->AddTrigger("Show");
+    controller->AddState({"Idle", "", 1, true, {}, Vec3::Zero()})
+        .AddState({"Point", "", 3, false, {}, Vec3::One()});
+    controller
+        ->AddTransition({"", "Point", {{"Show", AnimatorConditionMode::If, 0}}, false, 1, 0, true})
+        .AddTransition({"Point", "Idle", {}, true, 1});
+    return controller;
+}
+
 // The character BuildFloor made.
 GameObject& Character(const Scene& scene) {
     for (const auto& object : scene.objects()) {
@@ -198,8 +212,9 @@ GameObject& AddRopeCutScene(Scene& scene, GameObject& character, GameObject& kni
     ropeCollider.AddComponent<E1_R0_CutRope>().player = &character;
     GameObject& tapIcon = scene.CreateObject("TapIconContainer");
     tapIcon.transform().localPosition = {7.6f, 1.2f, 0};
-    scene.CreateObject("Hand", &tapIcon).AddComponent<platform::SpriteRenderer>().sprite =
-        "TapIcon_Hand";
+    GameObject& hand = scene.CreateObject("Hand", &tapIcon);
+    hand.AddComponent<platform::SpriteRenderer>().sprite = "TapIcon_Hand";
+    hand.AddComponent<platform::Animator>().SetController(TapHandController());
     auto& hanging = character.AddComponent<E1_R0_Player>();
     hanging.knife = &knife;
     hanging.player = &character;
