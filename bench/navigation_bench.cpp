@@ -162,7 +162,7 @@ struct Room {
 
     void Build(Scene& scene) {
         GameObject& camera = scene.CreateObject("Main Camera");
-        camera.tag = "MainCamera";
+        camera.SetTag("MainCamera");
         camera.transform().localPosition = {0, 0, -10};
         camera.AddComponent<platform::Camera>();
         nodes = Nodes(scene, 30, At);
@@ -192,7 +192,7 @@ struct Room {
     }
     void BuildAgent(Scene& scene) {
         GameObject& player = scene.CreateObject("Player");
-        player.tag = "NavAgent";
+        player.SetTag("NavAgent");
         GameObject& foot = scene.CreateObject("FootDetector", &player);
         auto& collider = foot.AddComponent<platform::CircleCollider2D>();
         collider.radius = 0.1f;

@@ -119,8 +119,19 @@ int LayerTable::NumberOf(std::string_view name) const {
 GameObject::GameObject(std::string name_, Scene& scene) : name(std::move(name_)), scene_(&scene) {}
 
 GameObject::~GameObject() {
+    scene_->manager().Unindex(*this);
     // Components die before the transform links they may still read.
     components_.clear();
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) {
+        return;
+    }
+    SceneManager& manager = scene_->manager();
+    manager.Unindex(*this);
+    tag_ = std::move(tag);
+    manager.Index(*this);
 }
 
 void GameObject::SetActive(bool active) {

@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,8 +118,12 @@ public:
     ~GameObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
     int layer = 0;
+
+    // The tag that lookups by tag find the object by.
+    const std::string& tag() const { return tag_; }
+    // Re-tags the object; lookups by tag see the new tag at once.
+    void SetTag(std::string tag);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -129,7 +134,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activating an object whose components were never created creates them.
     void SetActive(bool active);
-    bool CompareTag(std::string_view t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
     // Marked for destruction; it goes at the end of the frame.
     bool destroyed() const { return destroyed_; }
 
@@ -199,6 +204,9 @@ private:
 
     Transform transform_{*this};
     Scene* scene_;
+    std::string tag_ = "Untagged";
+    // Where lookups meet the object among the others (the scene manager's ordering key).
+    std::uint64_t lookupOrder_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

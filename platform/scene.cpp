@@ -13,6 +13,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(std::move(name), *this);
     GameObject& ref = *object;
     objects_.push_back(std::move(object));
+    manager_.Enlist(ref);
     if (parent != nullptr) {
         ref.transform().SetParent(&parent->transform());
     }
@@ -92,8 +93,10 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
         if (it != from.objects_.end()) {
             persistent_->objects_.push_back(std::move(*it));
             from.objects_.erase(it);
+            Unindex(*member);
+            member->scene_ = persistent_.get();
+            Enlist(*member);
         }
-        member->scene_ = persistent_.get();
     }
 }
 
@@ -148,26 +151,64 @@ GameObject* SceneManager::Find(std::string_view name) const {
     return found;
 }
 
+namespace {
+// Objects of the persistent set come before all others; within each, the later joined, the later.
+constexpr std::uint64_t kOutsideThePersistentSet = std::uint64_t{1} << 63;
+
+bool IsFoundByTag(const GameObject& object) {
+    return object.activeInHierarchy() && !object.destroyed();
+}
+} // namespace
+
+void SceneManager::Enlist(GameObject& object) {
+    const bool persistent = object.scene_ == persistent_.get();
+    object.lookupOrder_ = (persistent ? 0 : kOutsideThePersistentSet) + nextLookupOrder_++;
+    Index(object);
+}
+
+bool SceneManager::LooksUpBefore(const GameObject* a, const GameObject* b) {
+    return a->lookupOrder_ < b->lookupOrder_;
+}
+
+void SceneManager::Index(GameObject& object) {
+    std::vector<GameObject*>& list = byTag_[object.tag_];
+    list.insert(std::upper_bound(list.begin(), list.end(), &object, LooksUpBefore), &object);
+}
+
+void SceneManager::Unindex(GameObject& object) {
+    const auto tagged = byTag_.find(object.tag_);
+    if (tagged == byTag_.end()) {
+        return;
+    }
+    std::vector<GameObject*>& list = tagged->second;
+    const auto at = std::lower_bound(list.begin(), list.end(), &object, LooksUpBefore);
+    if (at != list.end() && *at == &object) {
+        list.erase(at);
+    }
+}
+
+const std::vector<GameObject*>* SceneManager::Tagged(std::string_view tag) const {
+    const auto tagged = byTag_.find(tag);
+    return tagged == byTag_.end() ? nullptr : &tagged->second;
+}
+
 GameObject* SceneManager::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    ForEachObject([&](GameObject& object) {
-        if (object.activeInHierarchy() && !object.destroyed() && object.tag == tag) {
-            found = &object;
-            return false;
+    if (const auto* list = Tagged(tag)) {
+        for (GameObject* object : *list) {
+            if (IsFoundByTag(*object)) {
+                return object;
+            }
         }
-        return true;
-    });
-    return found;
+    }
+    return nullptr;
 }
 
 std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    ForEachObject([&](GameObject& object) {
-        if (object.activeInHierarchy() && !object.destroyed() && object.tag == tag) {
-            found.push_back(&object);
-        }
-        return true;
-    });
+    if (const auto* list = Tagged(tag)) {
+        std::copy_if(list->begin(), list->end(), std::back_inserter(found),
+                     [](const GameObject* object) { return IsFoundByTag(*object); });
+    }
     return found;
 }
 
@@ -245,6 +286,10 @@ void SceneManager::DestroyMarked() {
             }
         }
     };
+    // One pass over the tag lists, so freeing a whole scene does not search them per object.
+    for (auto& [tag, list] : byTag_) {
+        std::erase_if(list, [](const GameObject* object) { return object->destroyed_; });
+    }
     auto sweep = [](Scene& scene) {
         std::erase_if(scene.objects_, [](const auto& object) { return object->destroyed_; });
     };

@@ -3,6 +3,7 @@
 #include "platform/event.h"
 #include "platform/object.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -108,6 +109,15 @@ public:
 
 private:
     friend class GameObject;
+    friend class Scene;
+
+    // Gives a new member of a scene its place in the lookups and indexes it by its tag.
+    void Enlist(GameObject& object);
+    // Puts the object into (takes it out of) the list of its tag, at its place in the lookups.
+    void Index(GameObject& object);
+    void Unindex(GameObject& object);
+    static bool LooksUpBefore(const GameObject* a, const GameObject* b);
+    const std::vector<GameObject*>* Tagged(std::string_view tag) const;
 
     void Enroll(Component& component);
     void CreateComponents(GameObject& object);
@@ -120,6 +130,10 @@ private:
     Physics2D& physics_;
     RoutineScheduler& routines_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
+    // Every object by its tag, each list in lookup order. Declared before the scenes, so it
+    // outlives every object that leaves it.
+    std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;
+    std::uint64_t nextLookupOrder_ = 0;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<Component*> components_;

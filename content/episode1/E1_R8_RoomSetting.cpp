@@ -67,5 +67,5 @@ void E1_R8_RoomSetting::SetCarKeysAvailability() const {
     }
     const bool available = IsGlobalStateSet(GlobalState::CarKeysAvailable);
     carKeysPickup->isEnabled = available;
-    carKeysPickup->gameObject().tag = available ? "Interactable" : "";
+    carKeysPickup->gameObject().SetTag(available ? "Interactable" : "");
 }

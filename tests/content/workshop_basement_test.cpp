@@ -15,7 +15,7 @@ TEST(Workshop, BeforeTheSecondEmailTheCarKeysCannotBeTaken) {
     EpisodeWorld world;
     world.EnterFrom(8, 2);
     EXPECT_FALSE(world.Get<Pickup>("CarKeys").isEnabled);
-    EXPECT_EQ(world.Object("CarKeys").tag, "");
+    EXPECT_EQ(world.Object("CarKeys").tag(), "");
     world.TapObject("CarKeys");
     world.RunSeconds(8);
     EXPECT_FALSE(world.Holds("E1R8CarKeys"));
@@ -26,7 +26,7 @@ TEST(Workshop, AfterTheSecondEmailTheKeysAreTakenAndStayTakenOnLaterEntries) {
     EpisodeWorld world;
     world.SetGlobal(7);
     world.EnterFrom(8, 2);
-    EXPECT_EQ(world.Object("CarKeys").tag, "Interactable");
+    EXPECT_EQ(world.Object("CarKeys").tag(), "Interactable");
     PickUp(world, "CarKeys", "E1R8CarKeys");
     EXPECT_TRUE(world.RoomState("R8", 4));
     world.EnterFrom(2, 8);

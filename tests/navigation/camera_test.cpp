@@ -22,7 +22,7 @@ struct CameraTest : ::testing::Test {
         world.engine->input().SetScreenSize(width, height);
         world.engine->scenes().Register("CameraRoom", [withTarget](platform::Scene& scene) {
             platform::GameObject& object = scene.CreateObject("Main Camera");
-            object.tag = "MainCamera";
+            object.SetTag("MainCamera");
             object.transform().localPosition = {0, 0, -10};
             object.AddComponent<platform::Camera>();
             auto& follow = object.AddComponent<CameraFollow>();

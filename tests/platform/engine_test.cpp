@@ -56,7 +56,7 @@ private:
 
 void AddCamera(Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.SetTag("MainCamera");
     camera.transform().localPosition = {0, 0, -10};
     camera.AddComponent<Camera>();
 }

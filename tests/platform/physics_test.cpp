@@ -195,7 +195,7 @@ TEST(Camera, ConvertsBetweenScreenAndWorld) {
     platform::Camera* camera = nullptr;
     world.Load("A", [&](Scene& s) {
         GameObject& object = s.CreateObject("Main Camera");
-        object.tag = "MainCamera";
+        object.SetTag("MainCamera");
         object.transform().localPosition = {2, 1, -10};
         camera = &object.AddComponent<platform::Camera>();
     });

@@ -80,7 +80,7 @@ TEST(SceneManager, FindsActiveObjectsOnly) {
     world.Load("A", [&](Scene& s) {
         parent = &s.CreateObject("parent");
         GameObject& child = s.CreateObject("child", parent);
-        child.tag = "Interactable";
+        child.SetTag("Interactable");
         child.AddComponent<Marker>();
     });
     EXPECT_NE(scenes.Find("child"), nullptr);
@@ -132,4 +132,119 @@ TEST(SceneManager, DestroysATreeThatSpansThePersistentSetAndTheScene) {
     world.Frames(1);
     EXPECT_FALSE(visitorHandle);
     EXPECT_EQ(scenes.Find("keeper"), nullptr);
+}
+
+namespace {
+// A scene of a, holder, e (holder's child), b and c, in that order; a, e and c carry the tag
+// "Key".
+struct TaggedScene {
+    TestWorld world;
+    GameObject* a = nullptr;
+    GameObject* holder = nullptr;
+    GameObject* e = nullptr;
+    GameObject* b = nullptr;
+    GameObject* c = nullptr;
+
+    TaggedScene() {
+        world.Load("A", [this](Scene& s) {
+            a = &s.CreateObject("a");
+            holder = &s.CreateObject("holder");
+            e = &s.CreateObject("e", holder);
+            b = &s.CreateObject("b");
+            c = &s.CreateObject("c");
+            for (GameObject* keyed : {a, e, c}) {
+                keyed->SetTag("Key");
+            }
+        });
+    }
+    platform::SceneManager& scenes() const { return world.engine->scenes(); }
+};
+
+std::vector<std::string> NamesOf(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> names;
+    for (const GameObject* object : objects) {
+        names.push_back(object->name);
+    }
+    return names;
+}
+
+struct TagLookupCase {
+    const char* what;
+    void (*change)(TaggedScene&);
+    std::vector<std::string> found;
+};
+
+const TagLookupCase kTagLookupCases[] = {
+    {"nothing changed", [](TaggedScene&) {}, {"a", "e", "c"}},
+    {"inactive object", [](TaggedScene& t) { t.a->SetActive(false); }, {"e", "c"}},
+    {"inactive parent", [](TaggedScene& t) { t.holder->SetActive(false); }, {"a", "c"}},
+    {"parent active again",
+     [](TaggedScene& t) {
+         t.holder->SetActive(false);
+         t.holder->SetActive(true);
+     },
+     {"a", "e", "c"}},
+    {"destroyed this frame", [](TaggedScene& t) { t.scenes().Destroy(*t.a); }, {"e", "c"}},
+    {"parent destroyed this frame",
+     [](TaggedScene& t) { t.scenes().Destroy(*t.holder); },
+     {"a", "c"}},
+    {"destroyed and freed",
+     [](TaggedScene& t) {
+         t.scenes().Destroy(*t.c);
+         t.world.Frames(1);
+     },
+     {"a", "e"}},
+    {"re-tagged away", [](TaggedScene& t) { t.e->SetTag("Other"); }, {"a", "c"}},
+    {"re-tagged in keeps creation order",
+     [](TaggedScene& t) { t.b->SetTag("Key"); },
+     {"a", "e", "b", "c"}},
+    {"re-tagged away and back",
+     [](TaggedScene& t) {
+         t.a->SetTag("Other");
+         t.a->SetTag("Key");
+     },
+     {"a", "e", "c"}},
+    {"every one re-tagged",
+     [](TaggedScene& t) {
+         for (GameObject* keyed : {t.a, t.e, t.c}) {
+             keyed->SetTag("Untagged");
+         }
+     },
+     {}},
+    {"moved to the persistent set",
+     [](TaggedScene& t) { t.scenes().DontDestroyOnLoad(*t.c); },
+     {"c", "a", "e"}},
+    {"moved in the order of moving",
+     [](TaggedScene& t) {
+         t.scenes().DontDestroyOnLoad(*t.c);
+         t.scenes().DontDestroyOnLoad(*t.a);
+     },
+     {"c", "a", "e"}},
+    {"a child moves with its root",
+     [](TaggedScene& t) { t.scenes().DontDestroyOnLoad(*t.e); },
+     {"e", "a", "c"}},
+    {"created late in the persistent set",
+     [](TaggedScene& t) { t.scenes().persistentScene().CreateObject("p").SetTag("Key"); },
+     {"p", "a", "e", "c"}},
+    {"created late in the scene",
+     [](TaggedScene& t) { t.scenes().activeScene()->CreateObject("g").SetTag("Key"); },
+     {"a", "e", "c", "g"}},
+    {"persistent ones survive a load, before the new scene's",
+     [](TaggedScene& t) {
+         t.scenes().DontDestroyOnLoad(*t.c);
+         t.world.Load("B", [](Scene& s) { s.CreateObject("f").SetTag("Key"); });
+     },
+     {"c", "f"}},
+};
+} // namespace
+
+TEST(SceneManager, FindsTaggedObjectsActiveAndAlivePersistentFirstInCreationOrder) {
+    for (const TagLookupCase& row : kTagLookupCases) {
+        SCOPED_TRACE(row.what);
+        TaggedScene tagged;
+        row.change(tagged);
+        EXPECT_EQ(NamesOf(tagged.scenes().FindGameObjectsWithTag("Key")), row.found);
+        const GameObject* first = tagged.scenes().FindWithTag("Key");
+        EXPECT_EQ(first != nullptr ? first->name : "", row.found.empty() ? "" : row.found.front());
+    }
 }

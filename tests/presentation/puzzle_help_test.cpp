@@ -20,7 +20,7 @@ namespace {
 void BuildRoomWithMarker(platform::Scene& scene) {
     BuildTestRoom(scene);
     AddHelpFigureMarker(scene, {2, -1, 0}, 0.8f, 12);
-    scene.CreateObject("Character").tag = "NavAgent";
+    scene.CreateObject("Character").SetTag("NavAgent");
 }
 
 struct PuzzleHelpTest : ::testing::Test {

@@ -19,10 +19,10 @@ GameObject& Box(Scene& scene, const char* name, int layer, platform::Vec2 at, pl
 
 void BuildTestRoom(Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.SetTag("MainCamera");
     camera.transform().localPosition = {0, 0, -10};
     camera.AddComponent<platform::Camera>();
-    Box(scene, "Crate", Episode1Layers::Interactable, {3, 0}, {2, 2}).tag = "Interactable";
+    Box(scene, "Crate", Episode1Layers::Interactable, {3, 0}, {2, 2}).SetTag("Interactable");
     Box(scene, "Floor", Episode1Layers::Floor, {0, -3}, {20, 2});
     Box(scene, "Rock", 0, {-3, 0}, {2, 2});
     const platform::Vec2 underButton{(90 - 960) / GameWorld::kPixelsPerUnit,

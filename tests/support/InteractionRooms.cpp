@@ -12,7 +12,7 @@ using platform::Vec3;
 
 GameObject& Interactable(Scene& scene, const char* name, Vec2 at, Vec2 size, bool trigger) {
     GameObject& object = scene.CreateObject(name);
-    object.tag = "Interactable";
+    object.SetTag("Interactable");
     object.layer = Episode1Layers::Interactable;
     object.transform().localPosition = Vec3(at);
     auto& collider = object.AddComponent<platform::BoxCollider2D>();

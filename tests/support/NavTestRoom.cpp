@@ -64,7 +64,7 @@ void BuildDetector(Scene& scene, const NavRoomLayout::Detector& data,
 void BuildAgent(Scene& scene, const NavRoomLayout& layout, NavPath& path,
                 const std::vector<NavNode*>& nodes) {
     GameObject& player = scene.CreateObject("Player");
-    player.tag = "NavAgent";
+    player.SetTag("NavAgent");
     player.transform().localPosition = Vec3(layout.agentAt);
     auto& body = player.AddComponent<platform::BoxCollider2D>();
     body.size = {0.5f, 0.5f};
@@ -107,7 +107,7 @@ void BuildAgent(Scene& scene, const NavRoomLayout& layout, NavPath& path,
 
 void BuildNavRoom(Scene& scene, const NavRoomLayout& layout) {
     GameObject& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.SetTag("MainCamera");
     camera.transform().localPosition = {0, 0, -10};
     camera.AddComponent<platform::Camera>();
     GameObject& pathObject = scene.CreateObject("Path (1)");

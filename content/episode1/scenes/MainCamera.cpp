@@ -10,7 +10,7 @@
 
 platform::GameObject& AddMainCamera(platform::Scene& scene, platform::Vec3 position) {
     platform::GameObject& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.SetTag("MainCamera");
     camera.transform().localPosition = position;
     camera.AddComponent<platform::Camera>();
     auto profile = std::make_shared<platform::PostProcessProfile>();

@@ -167,13 +167,13 @@ void AddInventory(Scene& scene, GameObject& canvas) {
     button.Listen(press.onClick, [&button] { button.OnClick(); });
 
     ItemSlot& usingSlot = AddSlot(scene, "UsingSlot", canvas, {1760, 740, 120, 120});
-    usingSlot.gameObject().tag = "UsingSlot";
+    usingSlot.gameObject().SetTag("UsingSlot");
     usingSlot.gameObject().AddComponent<UsingSlot>();
 
     GameObject& left = Element(scene, "InventoryLeftSidePanel", canvas, {300, 140, 140, 800});
     GameObject& right = Element(scene, "InventoryRightSidePanel", canvas, {1480, 140, 140, 800});
     GameObject& window = Element(scene, "Inventory", canvas, {460, 140, 1000, 800});
-    window.tag = "Inventory";
+    window.SetTag("Inventory");
     AddTiles(scene, window, usingSlot);
     auto& inventory = window.AddComponent<InventoryManager>();
     inventory.usingSlot = &usingSlot.gameObject();

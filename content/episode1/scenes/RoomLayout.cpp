@@ -91,7 +91,7 @@ GameObject& AddTriggerChild(Scene& scene, const char* name, GameObject& parent, 
 
 void BuildPlayer(Scene& scene, Vec2 at, NavPath& path, NavNode* origin, NavNode* destination) {
     GameObject& player = scene.CreateObject("Player");
-    player.tag = "NavAgent";
+    player.SetTag("NavAgent");
     player.transform().localPosition = Vec3(at);
     auto& body = player.AddComponent<platform::BoxCollider2D>();
     body.size = {0.5f, 0.5f};
@@ -156,7 +156,7 @@ void AddRoomFrame(Scene& scene, Vec3 helpMarker, const RoomCameraFrame& camera) 
 GameObject& AddInteractable(Scene& scene, const std::string& name, Vec2 at, Vec2 size,
                             GameObject* parent) {
     GameObject& object = scene.CreateObject(name, parent);
-    object.tag = "Interactable";
+    object.SetTag("Interactable");
     object.layer = Episode1Layers::Interactable;
     object.transform().localPosition = Vec3(at);
     auto& collider = object.AddComponent<platform::BoxCollider2D>();
