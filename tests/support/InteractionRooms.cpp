@@ -1,30 +1,17 @@
 #include "support/InteractionRooms.h"
 
-#include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/PlayerAnimatorController.h"
+#include "content/episode1/scenes/RoomLayout.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
 
 using platform::GameObject;
 using platform::Scene;
 using platform::Vec2;
-using platform::Vec3;
-
-GameObject& Interactable(Scene& scene, const char* name, Vec2 at, Vec2 size, bool trigger) {
-    GameObject& object = scene.CreateObject(name);
-    object.SetTag("Interactable");
-    object.layer = Episode1Layers::Interactable;
-    object.transform().localPosition = Vec3(at);
-    auto& collider = object.AddComponent<platform::BoxCollider2D>();
-    collider.size = size;
-    collider.isTrigger = trigger;
-    return object;
-}
 
 namespace {
 
 void AddCrowbar(Scene& scene, const char* name, Vec2 at) {
-    GameObject& object = Interactable(scene, name, at, {0.8f, 0.8f}, false);
+    GameObject& object = AddInteractable(scene, name, at, {0.8f, 0.8f});
     auto& item = object.AddComponent<Item>();
     item.serial = "E1R1Crowbar";
     item.inventorySprite = "Popup_E1R1Crowbar";
@@ -33,13 +20,13 @@ void AddCrowbar(Scene& scene, const char* name, Vec2 at) {
 
 void AddCrate(Scene& scene) {
     auto& use =
-        AddMarkedUse<UseItem>(scene, Interactable(scene, "Crate", {4.5f, -1.5f}, {1, 2}, false));
+        AddMarkedUse<UseItem>(scene, AddInteractable(scene, "Crate", {4.5f, -1.5f}, {1, 2}));
     use.itemSerial = "E1R1Crowbar";
     use.soundName = "FX_CrowbarCrank";
 }
 
 void AddDoor(Scene& scene) {
-    GameObject& object = Interactable(scene, "Door", {8, -1.5f}, {1, 2}, true);
+    GameObject& object = AddInteractable(scene, "Door", {8, -1.5f}, {1, 2});
     auto& door = object.AddComponent<DoorInteraction>();
     door.IsEnabled = true;
     door.toRoom = 99;

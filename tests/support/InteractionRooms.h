@@ -36,9 +36,6 @@ template <class Use> Use& AddMarkedUse(platform::Scene& scene, platform::GameObj
     return use;
 }
 
-// An object tagged "Interactable" on that layer, with a box collider of the size.
-platform::GameObject& Interactable(platform::Scene& scene, const char* name, platform::Vec2 at,
-                                   platform::Vec2 size, bool trigger);
 void BuildSecondInteractionRoom(platform::Scene& scene);
 
 class InteractionWorld : public NavWorld {

@@ -1,5 +1,6 @@
 #include "support/LockRooms.h"
 
+#include "content/episode1/scenes/RoomLayout.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
 #include "platform/engine.h"
@@ -12,7 +13,7 @@ using platform::Vec3;
 namespace {
 
 GameObject& SafeItem(Scene& scene, const char* name, const char* serial, Vec2 at) {
-    GameObject& object = Interactable(scene, name, at, {0.5f, 0.5f}, false);
+    GameObject& object = AddInteractable(scene, name, at, {0.5f, 0.5f});
     object.AddComponent<Item>().serial = serial;
     object.AddComponent<Pickup>().isEnabled = false;
     return object;
@@ -27,12 +28,12 @@ void BuildLockRoomBase(Scene& scene) {
 
 void BuildKeypadDoorRoom(Scene& scene) {
     BuildLockRoomBase(scene);
-    AddMarkedUse<UseKeypad>(scene, Interactable(scene, "Door", {4.5f, -1.5f}, {1, 2}, false));
+    AddMarkedUse<UseKeypad>(scene, AddInteractable(scene, "Door", {4.5f, -1.5f}, {1, 2}));
 }
 
 void BuildSafeRoom(Scene& scene) {
     BuildLockRoomBase(scene);
-    GameObject& object = Interactable(scene, "Safe", {4.5f, -1.5f}, {1, 2}, false);
+    GameObject& object = AddInteractable(scene, "Safe", {4.5f, -1.5f}, {1, 2});
     AddMarkedUse<UseItem>(scene, object);
     auto& safe = object.AddComponent<Safe>();
     safe.safeOpen = &scene.CreateObject("SafeOpen");

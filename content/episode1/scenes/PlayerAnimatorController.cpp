@@ -5,11 +5,17 @@ using platform::AnimatorController;
 using platform::AnimatorTransition;
 
 namespace {
-// "Speed" is 0 standing, 1 walking and 2 running.
+// "Speed" is 0 standing, 1 walking and 2 running; each foot touches the floor once per cycle of
+// the walking and running clips (`PlayerFootsteps` hears it).
 void AddLocomotion(AnimatorController& controller) {
     controller.AddState({"Idle", "", 1.5f, true})
-        .AddState({"Walk", "", 0.8f, true})
-        .AddState({"Run", "", 0.5f, true});
+        .AddState(
+            {"Walk", "", 0.8f, true, {{0.2f, "footlefttouchfloor"}, {0.6f, "footrighttouchfloor"}}})
+        .AddState({"Run",
+                   "",
+                   0.5f,
+                   true,
+                   {{0.12f, "footlefttouchfloor"}, {0.37f, "footrighttouchfloor"}}});
     auto speed = [](const char* from, const char* to, AnimatorConditionMode mode, float at) {
         return AnimatorTransition{from, to, {{"Speed", mode, at}}, false, 1, 0.1f};
     };
