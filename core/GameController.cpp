@@ -69,7 +69,7 @@ void GameController::OnCreated() {
 
 void GameController::OnFirstFrame() {
     subtitles_.FindBox();
-    platform::Scenes().LoadScene("E1_SplashScreen");
+    platform::Scenes().LoadScene(GameGlobalProperties::RoomSceneName(1, 0));
     GameInitialization();
 }
 
@@ -105,9 +105,7 @@ void GameController::LoadRoom(int episode, int roomNumber, std::optional<Vec2> p
         return;
     }
     GlobalProperties::SetCurrentRoomNumber(roomNumber);
-    const std::string prefix = "E" + std::to_string(episode);
-    platform::Scenes().LoadScene(roomNumber != 0 ? prefix + "_R" + std::to_string(roomNumber)
-                                                 : prefix + "_SplashScreen");
+    platform::Scenes().LoadScene(GameGlobalProperties::RoomSceneName(episode, roomNumber));
     if (position) {
         GlobalProperties::SetEntryRoomPosition(Vec3(position->x, position->y, 0));
     }
@@ -125,11 +123,9 @@ void GameController::UseDoor(int roomNumber, Vec3 entryPostion, std::string entr
     if (GlobalProperties::GameOverPending()) {
         return;
     }
-    GlobalProperties::SetEntryRoomPosition(entryPostion);
-    GlobalProperties::SetEntryOriginNode(std::move(entryOriginNode));
-    GlobalProperties::SetEntryDestinationNode(std::move(entryDestinationNode));
-    GlobalProperties::SetEntryDirection(entryDirection);
-    GlobalProperties::SetEntryPathName(std::move(entryPathName));
+    GlobalProperties::SetEntry(entryPostion, std::move(entryOriginNode),
+                               std::move(entryDestinationNode), entryDirection,
+                               std::move(entryPathName));
     LoadRoom(1, roomNumber);
 }
 

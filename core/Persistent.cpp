@@ -2,13 +2,9 @@
 
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/GlobalState.h"
 #include "platform/engine.h"
 #include "presentation/ReverseTimer.h"
-
-namespace {
-constexpr int kGlobalStateCount = 9;
-constexpr int kCountdownState = 4;
-} // namespace
 
 void Persistent::OnCreated() {
     platform::Scenes().DontDestroyOnLoad(gameObject());
@@ -22,12 +18,12 @@ void Persistent::ResetGlobalSettings() {
     }
     RoomSetting global;
     global.RoomName = "*";
-    for (int id = 1; id <= kGlobalStateCount; ++id) {
+    for (int id = 1; id <= GlobalState::kCount; ++id) {
         global.States().push_back(std::make_shared<RoomState>(RoomState{id, false, {}}));
     }
     if (const ReverseTimer* timer = GlobalProperties::ReverseTimer()) {
-        global.FindState(kCountdownState)->Values() = {timer->isWorking, timer->currentMinutes,
-                                                       timer->currentSeconds};
+        global.FindState(GlobalState::CountdownValues)->Values() = {
+            timer->isWorking, timer->currentMinutes, timer->currentSeconds};
     }
     controller->SaveRoomSetting(global);
 }

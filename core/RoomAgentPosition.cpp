@@ -1,7 +1,7 @@
 #include "core/RoomAgentPosition.h"
 
-#include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPath.h"
@@ -19,9 +19,7 @@ NavNode* NodeNamed(std::string_view name) {
 } // namespace
 
 void RoomAgentPosition::OnFirstFrame() {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = false;
-    }
+    SetInputLocked(false);
     NavAgent* agent = GlobalProperties::Agent();
     if (agent != nullptr && GlobalProperties::EntryRoomPosition()) {
         PlaceAgent(*agent);

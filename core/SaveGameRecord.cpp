@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/Persistent.h"
+#include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "navigation/NavAgent.h"
@@ -39,10 +40,6 @@ SaveDateTime LocalNow() {
 SharedString NodeName(const platform::Weak<NavNode>& node) {
     const NavNode* n = node.get();
     return n != nullptr ? SharedString(n->gameObject().name) : SharedString();
-}
-
-std::string RoomScene(int room) {
-    return "E1_R" + std::to_string(room);
 }
 
 } // namespace
@@ -86,7 +83,7 @@ std::string RestoreProblem(const SaveGame& record) {
         return scenes.IsRegistered("E1_Ending") ? "" : "the game has no ending scene";
     }
     if (record.RoomNumber < kFirstRoom || record.RoomNumber > kLastRoom ||
-        !scenes.IsRegistered(RoomScene(record.RoomNumber))) {
+        !scenes.IsRegistered(GameGlobalProperties::RoomSceneName(1, record.RoomNumber))) {
         return "the save names room " + std::to_string(record.RoomNumber) +
                ", which the game cannot load";
     }

@@ -1,8 +1,10 @@
 #include "interaction/DoorInteraction.h"
 
 #include "core/base/GameControllerBase.h"
+#include "core/base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "platform/physics2d.h"
+#include "presentation/AudioManager.h"
 
 void DoorInteraction::OnFirstFrame() {
     agent = GlobalProperties::Agent();
@@ -87,13 +89,8 @@ void DoorInteraction::Interact() {
 }
 
 platform::Routine DoorInteraction::WaitForAnimationEnd() {
-    while (true) {
-        co_await platform::WaitSeconds{0.1};
-        if (animationFinished) {
-            InteractionComplete = true;
-            co_return;
-        }
-    }
+    co_await platform::WaitUntil([this] { return animationFinished; }, kAnimationPollSeconds);
+    InteractionComplete = true;
 }
 
 void DoorInteraction::OnSatisfied() {
@@ -108,7 +105,7 @@ platform::Routine DoorInteraction::DoorSequence() {
     co_await platform::WaitSeconds{delayForAnimation};
     sequenceWaiting_ = false;
     SetInputLocked(false);
-    PlaySound(soundName);
+    AudioManager::PlayIfLoaded(soundName, false);
     if (GameControllerBase* controller = GlobalProperties::Controller()) {
         controller->UseDoor(toRoom, toPosition, OriginNode, DestinationNode, agentDirection,
                             pathName);

@@ -1,10 +1,8 @@
 #include "interaction/Interaction.h"
 
-#include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "platform/animation.h"
-#include "presentation/AudioManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -84,9 +82,10 @@ void Interaction::OnFrame() {
     }
 }
 
-bool Interaction::IsClicked(const ClickDetector::ClickList& clickData) const {
+bool Interaction::IsAmongClicked(const platform::GameObject& object,
+                                 const ClickDetector::ClickList& clickData) {
     return std::any_of(clickData.begin(), clickData.end(),
-                       [this](const ClickData& d) { return d.itemObject == &gameObject(); });
+                       [&object](const ClickData& d) { return d.itemObject == &object; });
 }
 
 platform::Animator* Interaction::AgentAnimator() {
@@ -102,18 +101,6 @@ bool Interaction::AgentStateTagged(std::string_view tag) {
 bool Interaction::AgentInTransition() {
     const platform::Animator* animator = AgentAnimator();
     return animator != nullptr && animator->IsInTransition();
-}
-
-void Interaction::SetInputLocked(bool locked) {
-    if (auto* controller = GlobalProperties::Controller()) {
-        controller->isInputLocked = locked;
-    }
-}
-
-void Interaction::PlaySound(std::string_view name) {
-    if (auto* audio = GlobalProperties::AudioManager()) {
-        audio->Play(name, false);
-    }
 }
 
 float Interaction::AgentDistanceTo(const platform::GameObject& target) {

@@ -28,6 +28,10 @@ public:
     bool IsSatisfied = false;
     platform::Event<Interaction> Satisfied;
 
+    // Whether the object is among the objects of a tap.
+    static bool IsAmongClicked(const platform::GameObject& object,
+                               const ClickDetector::ClickList& clickData);
+
     // Game-wide: what an interaction did ("pickup", "use", "door") or a room's story event
     // ("van", "lights") and a detail, for traces.
     static inline platform::Event<Interaction, std::string_view, const std::string&> Reported;
@@ -45,6 +49,9 @@ public:
     void OnFrame() override;
 
 protected:
+    // How often a step that waits for the character's animation looks at it, in seconds.
+    static constexpr double kAnimationPollSeconds = 0.1;
+
     virtual void OnDone() { IsDone.Raise(); }
     virtual void OnStart() {}
     virtual void OnSatisfied() { Satisfied.Raise(); }
@@ -62,14 +69,14 @@ protected:
     void ListenToClicks(std::function<void(const ClickDetector::ClickList&)> onObjects,
                         std::function<void()> onBeforeScreen = {});
     // Whether this object is among the objects of a tap.
-    bool IsClicked(const ClickDetector::ClickList& clickData) const;
+    bool IsClicked(const ClickDetector::ClickList& clickData) const {
+        return IsAmongClicked(gameObject(), clickData);
+    }
     // The character's animator, or null.
     static platform::Animator* AgentAnimator();
     // Whether the character's animator plays a state with the tag / is in a transition.
     static bool AgentStateTagged(std::string_view tag);
     static bool AgentInTransition();
-    static void SetInputLocked(bool locked);
-    static void PlaySound(std::string_view name);
     // The 2D distance from the character to a point; infinite without a character.
     static float AgentDistanceTo(const platform::GameObject& target);
 

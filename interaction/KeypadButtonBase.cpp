@@ -33,19 +33,13 @@ void SetIndicator(std::string_view container, std::string_view name, bool on) {
     }
 }
 
-void PlaySound(std::string_view name) {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Play(name, false);
-    }
-}
-
 } // namespace
 
 void KeypadButtonBase::Tap() {
     if (!flags().canTap) {
         return;
     }
-    PlaySound("FX_Keypad_Button");
+    AudioManager::PlayIfLoaded("FX_Keypad_Button", false);
     platform::UIText* led = Led(containerName());
     if (gameObject().name == "Button DEL") {
         if (led != nullptr) {
@@ -84,7 +78,7 @@ void KeypadButtonBase::CheckIfPasswordIsOK() {
 void KeypadButtonBase::ShowResult(bool open) {
     SetIndicator(containerName(), "OPEN", open);
     SetIndicator(containerName(), "ERR", !open);
-    PlaySound(open ? "FX_Keypad_Open" : "FX_Keypad_Fail");
+    AudioManager::PlayIfLoaded(open ? "FX_Keypad_Open" : "FX_Keypad_Fail", false);
 }
 
 platform::Routine KeypadButtonBase::OpenRoutine() {

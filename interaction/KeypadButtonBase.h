@@ -27,6 +27,8 @@ public:
     void CheckIfPasswordIsOK();
     // Hides the panel.
     void CloseKeypadContainer();
+    // Scales the named panel (0 hides it, 1 shows it); nothing when it is not loaded.
+    static void SetPanelScale(std::string_view container, float scale);
 
 protected:
     struct Flags {
@@ -43,7 +45,6 @@ protected:
 
     // Clears the panel and the keypad's values for a new game.
     static void ResetPanel(Flags& flags, std::string_view container);
-    static void SetPanelScale(std::string_view container, float scale);
 
 private:
     platform::Routine OpenRoutine();

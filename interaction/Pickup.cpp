@@ -1,10 +1,12 @@
 #include "interaction/Pickup.h"
 
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemInfoPopUp.h"
 #include "navigation/NavAgent.h"
+#include "presentation/AudioManager.h"
 
 namespace {
 constexpr const char* kPickupTag = "Pickup";
@@ -57,7 +59,7 @@ void Pickup::PickUpNow() {
     }
     OnAnimationFinished();
     blockPickupAnimation = true;
-    PlaySound(soundName);
+    AudioManager::PlayIfLoaded(soundName, false);
     IsSatisfied = true;
     SetInputLocked(false);
     Report("pickup", item != nullptr ? item->serial : gameObject().name);
@@ -98,13 +100,8 @@ void Pickup::Interact() {
 }
 
 platform::Routine Pickup::WaitForAnimationEnd() {
-    while (true) {
-        co_await platform::WaitSeconds{0.1};
-        if (animationFinished) {
-            InteractionComplete = true;
-            co_return;
-        }
-    }
+    co_await platform::WaitUntil([this] { return animationFinished; }, kAnimationPollSeconds);
+    InteractionComplete = true;
 }
 
 void Pickup::AfterInteraction() {

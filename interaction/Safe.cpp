@@ -2,6 +2,7 @@
 
 #include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/GlobalState.h"
 #include "interaction/Pickup.h"
 #include "interaction/SafeKeypadButton.h"
 #include "interaction/UseItem.h"
@@ -11,7 +12,6 @@ using platform::GameObject;
 using platform::Vec3;
 
 namespace {
-constexpr int kAcidRoomEnteredState = 5;
 
 void SetScale(GameObject* object, Vec3 scale) {
     if (object != nullptr) {
@@ -22,7 +22,7 @@ void SetScale(GameObject* object, Vec3 scale) {
 bool AcidRoomEntered() {
     const GameControllerBase* controller = GlobalProperties::Controller();
     const auto global = controller != nullptr ? controller->FindRoomSetting("*") : nullptr;
-    const RoomState* state = global ? global->FindState(kAcidRoomEnteredState) : nullptr;
+    const RoomState* state = global ? global->FindState(GlobalState::AcidRoomEntered) : nullptr;
     return state != nullptr && state->IsChanged;
 }
 } // namespace

@@ -1,10 +1,9 @@
 #include "interaction/SimpleInteraction.h"
 
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "navigation/NavAgent.h"
 #include "platform/physics2d.h"
-
-#include <algorithm>
 
 void SimpleInteraction::Reset() {
     isCollided = false;
@@ -25,8 +24,7 @@ void SimpleInteraction::OnFirstFrame() {
 void SimpleInteraction::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {
     isCollided = false;
     canDoInteract = false;
-    isStarted = std::any_of(clickData.begin(), clickData.end(),
-                            [this](const ClickData& d) { return d.itemObject == &gameObject(); });
+    isStarted = Interaction::IsAmongClicked(gameObject(), clickData);
 }
 
 void SimpleInteraction::OnTriggerStay(platform::Collider2D& other) {

@@ -4,11 +4,12 @@
 #include "core/base/GlobalProperties.h"
 #include "interaction/KeypadButton.h"
 #include "platform/text.h"
+#include "presentation/AudioManager.h"
 
 void UseCrowbarOnDoor::BeforeInteraction() {
     UseItem::BeforeInteraction();
     if (playerIsInPlace) {
-        PlaySound("FX_CrowbarCrank");
+        AudioManager::PlayIfLoaded("FX_CrowbarCrank", false);
     }
 }
 

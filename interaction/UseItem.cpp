@@ -1,9 +1,11 @@
 #include "interaction/UseItem.h"
 
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
+#include "presentation/AudioManager.h"
 
 void UseItem::OnFirstFrame() {
     agent = GlobalProperties::Agent();
@@ -81,7 +83,7 @@ void UseItem::BeforeInteraction() {
     SetInputLocked(true);
     BeforeInteractionComplete = true;
     character->PlayAnimation(animationName);
-    PlaySound(soundName);
+    AudioManager::PlayIfLoaded(soundName, false);
 }
 
 void UseItem::Interact() {
@@ -90,15 +92,10 @@ void UseItem::Interact() {
 
 // Every frame of the action starts one of these; the late ones release the lock again.
 platform::Routine UseItem::WaitForAnimationEnd() {
-    while (true) {
-        co_await platform::WaitSeconds{0.1};
-        if (animationFinished) {
-            InteractionComplete = true;
-            if (unlockInput) {
-                SetInputLocked(false);
-            }
-            co_return;
-        }
+    co_await platform::WaitUntil([this] { return animationFinished; }, kAnimationPollSeconds);
+    InteractionComplete = true;
+    if (unlockInput) {
+        SetInputLocked(false);
     }
 }
 

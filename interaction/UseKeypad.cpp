@@ -2,18 +2,13 @@
 
 #include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/GlobalState.h"
+#include "core/base/InputLock.h"
 #include "interaction/KeypadButton.h"
 #include "platform/engine.h"
 
 namespace {
-constexpr int kKeypadSeenState = 9;
 constexpr double kOpenPanelSeconds = 1.0;
-
-void SetPanelScale(float scale) {
-    if (platform::GameObject* panel = platform::Scenes().Find(KeypadButton::kContainer)) {
-        panel->transform().localScale = {scale, scale, scale};
-    }
-}
 } // namespace
 
 std::vector<KeypadButton*> UseKeypad::CollectButtons() {
@@ -43,10 +38,10 @@ void UseKeypad::BeforeInteraction() {
 
 void UseKeypad::AfterInteraction() {
     AfterInteractionComplete = true;
-    SetPanelScale(1);
+    KeypadButton::SetPanelScale(KeypadButton::kContainer, 1);
     if (GameControllerBase* controller = GlobalProperties::Controller()) {
         if (auto global = controller->FindRoomSetting("*")) {
-            if (RoomState* seen = global->FindState(kKeypadSeenState)) {
+            if (RoomState* seen = global->FindState(GlobalState::KeypadSeen)) {
                 seen->IsChanged = true;
             }
         }
@@ -63,11 +58,9 @@ void UseKeypad::AfterInteraction() {
 
 platform::Routine UseKeypad::ShowRoutine() {
     co_await platform::WaitSeconds{kOpenPanelSeconds};
-    SetPanelScale(0);
+    KeypadButton::SetPanelScale(KeypadButton::kContainer, 0);
     interactionStarted = false;
-    if (GameControllerBase* controller = GlobalProperties::Controller()) {
-        controller->isInputLocked = false;
-    }
+    SetInputLocked(false);
 }
 
 void UseKeypad::OnSatisfied() {

@@ -41,9 +41,7 @@ void InventoryButton::OpenInventory() {
     if (auto* inventory = GlobalProperties::Inventory()) {
         inventory->OpenWindow();
     }
-    if (auto* audio = GlobalProperties::AudioManager()) {
-        audio->Play("FX_OpenInventory", false);
-    }
+    AudioManager::PlayIfLoaded("FX_OpenInventory", false);
     SetPicture(afterOpen);
     transform().localScale = Vec3(0.7f, 0.7f, 0.7f);
 }

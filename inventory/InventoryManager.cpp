@@ -1,7 +1,7 @@
 #include "inventory/InventoryManager.h"
 
-#include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
@@ -14,12 +14,6 @@ using platform::GameObject;
 using platform::Vec3;
 
 namespace {
-void SetInputLocked(bool locked) {
-    if (auto* controller = GlobalProperties::Controller()) {
-        controller->isInputLocked = locked;
-    }
-}
-
 void SetActive(const platform::Weak<GameObject>& object, bool active) {
     if (GameObject* target = object.get()) {
         target->SetActive(active);

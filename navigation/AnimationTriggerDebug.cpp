@@ -1,12 +1,12 @@
 #include "navigation/AnimationTriggerDebug.h"
 
-#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "platform/animation.h"
 
 void AnimationTriggerDebug::OnFrame() {
-    const GameControllerBase* controller = GlobalProperties::Controller();
-    if (controller != nullptr && controller->isInputLocked) {
+    if (IsInputLocked()) {
         return;
     }
     const NavAgent* agent = GlobalProperties::Agent();

@@ -8,11 +8,8 @@ void NavLoadRoomSensor::OnTriggerEnter(platform::Collider2D& /*other*/) {
         return;
     }
     controller->LoadRoom(episodeNumber, roomNumber);
-    GlobalProperties::SetEntryDirection(agentDirection);
-    GlobalProperties::SetEntryOriginNode(originNode);
-    GlobalProperties::SetEntryDestinationNode(destinationNode);
-    GlobalProperties::SetEntryRoomPosition(platform::Vec3(agentPosition.x, agentPosition.y, 0));
-    GlobalProperties::SetEntryPathName(pathName);
+    GlobalProperties::SetEntry(platform::Vec3(agentPosition.x, agentPosition.y, 0), originNode,
+                               destinationNode, agentDirection, pathName);
     Triggered();
 }
 

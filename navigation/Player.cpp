@@ -2,6 +2,7 @@
 
 #include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
 #include "navigation/NavAgent.h"
@@ -21,11 +22,6 @@ bool KeepsHand(const std::string& serial) {
     return serial == "E1R1Crowbar" || serial == "E1R1Knife";
 }
 
-void SetInputLocked(bool locked) {
-    if (GameControllerBase* controller = GlobalProperties::Controller()) {
-        controller->isInputLocked = locked;
-    }
-}
 } // namespace
 
 void SetSlotState(platform::SkeletonAnimation& skeleton, std::string_view slot, bool isActive) {

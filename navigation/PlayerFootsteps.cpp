@@ -5,9 +5,7 @@
 
 namespace {
 void PlayFootstep() {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Play("FX_Footstep", false);
-    }
+    AudioManager::PlayIfLoaded("FX_Footstep", false);
 }
 } // namespace
 

@@ -56,6 +56,12 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     Suspend(h, WaitKind::Frame, 0);
 }
 
+Routine WaitUntil(std::function<bool()> condition, double period) {
+    do {
+        co_await WaitSeconds{period};
+    } while (!condition());
+}
+
 RoutineScheduler::~RoutineScheduler() {
     for (auto& state : states_) {
         state->top.destroy();

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -119,6 +120,10 @@ struct NextFrame {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
+
+// Waits `period` seconds of game time, again and again, until the condition holds after a wait
+// (it is first tested after one period). `co_await` it inside a routine.
+Routine WaitUntil(std::function<bool()> condition, double period);
 
 // Runs routines in the order they were started. A routine is due in a frame later than the
 // one it suspended in, once its wait has elapsed on the clock sampled for that frame.

@@ -1,5 +1,7 @@
 #include "presentation/AudioManager.h"
 
+#include "core/base/GlobalProperties.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,18 @@ Sound* AudioManager::Find(std::string_view soundName) {
 
 Sound* AudioManager::FindMusic(std::string_view soundName) {
     return FirstNamed(musics, soundName);
+}
+
+void AudioManager::PlayIfLoaded(std::string_view soundName, bool oneShot) {
+    if (AudioManager* manager = GlobalProperties::AudioManager()) {
+        manager->Play(soundName, oneShot);
+    }
+}
+
+void AudioManager::StopIfLoaded(std::string_view soundName) {
+    if (AudioManager* manager = GlobalProperties::AudioManager()) {
+        manager->Stop(soundName);
+    }
 }
 
 void AudioManager::Play(std::string_view soundName, bool oneShot) {

@@ -36,8 +36,12 @@ public:
     // Plays the first record of that name, effects first; a one-shot lays an effect's clip on
     // top of what its source plays. Music ignores oneShot; an unknown name does nothing.
     void Play(std::string_view soundName, bool oneShot);
+    // Plays the sound (as Play does) on the first AudioManager loaded; nothing without one.
+    static void PlayIfLoaded(std::string_view soundName, bool oneShot);
     // Stops the source of the first record of that name, effects first.
     void Stop(std::string_view soundName);
+    // Stops the sound (as Stop does) on the first AudioManager loaded; nothing without one.
+    static void StopIfLoaded(std::string_view soundName);
     // Stops every effect, then every music.
     void StopAll();
     // Gives every record a source on the repository (once) and copies its settings onto it.

@@ -15,9 +15,7 @@ namespace {
 constexpr platform::Vec3 kButtonScale{0.7f, 0.7f, 0.7f};
 
 void StopMenuMusic() {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Stop("Music_MainMenu");
-    }
+    AudioManager::StopIfLoaded("Music_MainMenu");
 }
 
 // A file test that fails counts as a save being there: the player is asked.

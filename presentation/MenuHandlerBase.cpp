@@ -38,9 +38,7 @@ void MenuHandlerBase::OnFrame() {
 }
 
 void MenuHandlerBase::PlayPageSound() {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Play("FX_TurnPage", true);
-    }
+    AudioManager::PlayIfLoaded("FX_TurnPage", true);
 }
 
 platform::GameObject* MenuHandlerBase::ContainerChild(const char* name) const {

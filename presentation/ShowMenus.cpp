@@ -32,7 +32,5 @@ void ShowMenus::OnFirstFrame() {
             }
         }
     }
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Play("Music_MainMenu", false);
-    }
+    AudioManager::PlayIfLoaded("Music_MainMenu", false);
 }

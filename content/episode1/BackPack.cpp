@@ -3,6 +3,7 @@
 #include "content/episode1/Room1Setting.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "interaction/Pickup.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
@@ -10,8 +11,6 @@
 #include "navigation/Player.h"
 #include "platform/engine.h"
 #include "platform/text.h"
-
-#include <algorithm>
 
 using platform::Vec2;
 
@@ -29,9 +28,7 @@ void BackPack::OnFirstFrame() {
 }
 
 void BackPack::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData) {
-    isSaid = std::any_of(clickData.begin(), clickData.end(), [this](const ClickData& click) {
-        return click.itemObject == &gameObject();
-    });
+    isSaid = Interaction::IsAmongClicked(gameObject(), clickData);
 }
 
 void BackPack::OnPressed() {

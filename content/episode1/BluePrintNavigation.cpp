@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "platform/engine.h"
 
 #include <algorithm>
@@ -50,9 +51,7 @@ void BluePrintNavigation::BluePrintBackButton() {
         back->transform().localScale = Vec3::Zero();
     }
     SetInventoryControlsShown(true);
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = false;
-    }
+    SetInputLocked(false);
     const Vec3 shown{0.7f, 0.7f, 0.7f};
     GameGlobalProperties::ShowPuzzleButton();
     if (platform::GameObject* settings = SettingsButton()) {

@@ -5,6 +5,7 @@
 #include "content/episode1/RoomCompanions.h"
 #include "core/IRoomSetting.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "interaction/UseItem.h"
 #include "navigation/NavAgent.h"
 #include "platform/engine.h"

@@ -3,6 +3,7 @@
 #include "content/episode1/RoomCompanions.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
 #include "navigation/CameraFollow.h"

@@ -1,7 +1,6 @@
 #include "content/episode1/E1_Intro_Director.h"
 
 #include "content/episode1/IntroSteps.h"
-#include "content/episode1/NamedSound.h"
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
@@ -33,7 +32,7 @@ void E1_Intro_Director::OnFirstFrame() {
             Listen(fade->OnFadedOut, [] { LoadRoomOne(); });
         }
     }
-    PlayNamedSound("FX_Ambient");
+    AudioManager::PlayIfLoaded("FX_Ambient", false);
     if (auto* handler = platform::Scenes().FindObjectOfType<InGameMenuHandler>()) {
         handler->HideMenus();
     }

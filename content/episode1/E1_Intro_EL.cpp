@@ -2,7 +2,7 @@
 
 #include "content/episode1/E1_Intro_Director.h"
 #include "content/episode1/IntroSteps.h"
-#include "content/episode1/NamedSound.h"
+#include "presentation/AudioManager.h"
 
 void E1_Intro_EL::OnELLeftHerBody() {
     if (const E1_Intro_Director* director = E1_Intro_Director::Find()) {
@@ -11,7 +11,7 @@ void E1_Intro_EL::OnELLeftHerBody() {
 }
 
 void E1_Intro_EL::Summon() {
-    PlayNamedSound("FX_Summon");
+    AudioManager::PlayIfLoaded("FX_Summon", false);
 }
 
 bool E1_Intro_EL::ReceiveAnimationEvent(std::string_view functionName) {

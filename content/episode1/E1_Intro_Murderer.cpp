@@ -2,10 +2,10 @@
 
 #include "content/episode1/E1_Intro_Director.h"
 #include "content/episode1/IntroSteps.h"
-#include "content/episode1/NamedSound.h"
 #include "core/base/GlobalProperties.h"
 #include "platform/render.h"
 #include "platform/text.h"
+#include "presentation/AudioManager.h"
 #include "presentation/CameraFade.h"
 
 using Dialog = Dialog;
@@ -84,7 +84,7 @@ void E1_Intro_Murderer::ElSaysWait() {
 }
 
 void E1_Intro_Murderer::Summon() {
-    PlayNamedSound("FX_Summon");
+    AudioManager::PlayIfLoaded("FX_Summon", false);
 }
 
 void E1_Intro_Murderer::EnteredElsBody() {

@@ -1,11 +1,11 @@
 #include "content/episode1/E1_R0_Player.h"
 
-#include "content/episode1/NamedSound.h"
 #include "content/episode1/Room1Setting.h"
 #include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "platform/engine.h"
+#include "presentation/AudioManager.h"
 
 void E1_R0_Player::SwingPick_end() {
     if (!isEnabled) {
@@ -19,7 +19,7 @@ void E1_R0_Player::SwingPick_end() {
             inventory->AddItem(*item);
         }
     }
-    PlayNamedSound("FX_Pickup");
+    AudioManager::PlayIfLoaded("FX_Pickup", false);
     if (Room1Setting* room = Room1Setting::Find()) {
         room->SetState(Room1Setting::kKnifeTaken);
     }
@@ -32,19 +32,19 @@ bool E1_R0_Player::PlayerSteady() const {
 
 void E1_R0_Player::Swing_Start() {
     if (isEnabled && PlayerSteady()) {
-        PlayNamedSound("FX_Rope");
+        AudioManager::PlayIfLoaded("FX_Rope", false);
     }
 }
 
 void E1_R0_Player::FootOnGround() {
     if (isEnabled && PlayerSteady()) {
-        PlayNamedSound("FX_Footstep");
+        AudioManager::PlayIfLoaded("FX_Footstep", false);
     }
 }
 
 void E1_R0_Player::FallingCollide() {
     if (isEnabled) {
-        PlayNamedSound("FX_Fall");
+        AudioManager::PlayIfLoaded("FX_Fall", false);
     }
 }
 

@@ -1,8 +1,7 @@
 #include "content/episode1/E1_R1_Board.h"
 
 #include "content/episode1/RoomScript.h"
-#include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "interaction/UseItem.h"
 
 // Every press subscribes again; the handler only sets scales, so repeated calls are harmless.
@@ -21,7 +20,5 @@ void E1_R1_Board::UseItem_OnAfterItemUsed() {
 void E1_R1_Board::OnBoardClosed() {
     RoomScript::SetShown(boardObject, false);
     RoomScript::SetShown(backButton, false);
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = false;
-    }
+    SetInputLocked(false);
 }

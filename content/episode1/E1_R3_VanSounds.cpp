@@ -9,9 +9,7 @@ namespace {
 constexpr std::string_view kCar = "FX_Car";
 
 void Play(std::string_view sound) {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Play(sound, false);
-    }
+    AudioManager::PlayIfLoaded(sound, false);
 }
 
 bool CarPlaying(const AudioManager& audio) {
@@ -29,9 +27,7 @@ void E1_R3_VanSounds::OnDrive() {
 }
 
 void E1_R3_VanSounds::OnStopCar() {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Stop(kCar);
-    }
+    AudioManager::StopIfLoaded(kCar);
 }
 
 void E1_R3_VanSounds::OnOpenCarDoor() {

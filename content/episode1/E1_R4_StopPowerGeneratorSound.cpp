@@ -7,9 +7,7 @@
 
 namespace {
 void StopGenerator() {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Stop("FX_PowerGenerator");
-    }
+    AudioManager::StopIfLoaded("FX_PowerGenerator");
 }
 } // namespace
 

@@ -42,9 +42,7 @@ void E1_R4_UseGasCan::OnFirstFrame() {
 
 void E1_R4_UseGasCan::UseItem_IsDone() {
     SetGlobalState(GlobalState::GeneratorRunning);
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Stop("FX_PouringGas");
-    }
+    AudioManager::StopIfLoaded("FX_PouringGas");
     ShowRunning(lights, smoke, true);
     Interaction::ReportStory("lights", "on");
     if (auto* room = platform::Scenes().FindObjectOfType<RoomScript>()) {

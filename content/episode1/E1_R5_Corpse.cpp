@@ -1,10 +1,10 @@
 #include "content/episode1/E1_R5_Corpse.h"
 
-#include "content/episode1/NamedSound.h"
 #include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/UseItem.h"
 #include "platform/engine.h"
+#include "presentation/AudioManager.h"
 
 void E1_R5_Corpse::OnFirstFrame() {
     useItem = gameObject().GetComponent<UseItem>();
@@ -20,7 +20,7 @@ void E1_R5_Corpse::UseItem_IsDone() {
         controller->isGameFinished = true;
         controller->SaveGame();
     }
-    StopNamedSound("Music_Background");
-    StopNamedSound("Music_Full");
+    AudioManager::StopIfLoaded("Music_Background");
+    AudioManager::StopIfLoaded("Music_Full");
     platform::Scenes().LoadScene("E1_Ending");
 }

@@ -4,17 +4,18 @@
 #include "content/episode1/E1_R5_FuseBoxDoor.h"
 #include "content/episode1/E1_R5_Gate.h"
 #include "content/episode1/EpisodeLines.h"
-#include "content/episode1/NamedSound.h"
 #include "content/episode1/RoomCompanions.h"
 #include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "interaction/UseItem.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "presentation/AudioManager.h"
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
 
@@ -161,7 +162,7 @@ void E1_R5_FuseBoxPuzzle::ScrewAScrew(const GameObject& selected) {
     if (index >= 0) {
         doorScrewsState[static_cast<std::size_t>(index)] = true;
         RoomScript::SetShown(doorScrews[static_cast<std::size_t>(index)], false);
-        PlayNamedSound("FX_ScrewDriver");
+        AudioManager::PlayIfLoaded("FX_ScrewDriver", false);
     }
     if (!doorOpen && AllScrewsOut()) {
         OpenDoorWithScrewsOut();
@@ -184,7 +185,7 @@ void E1_R5_FuseBoxPuzzle::OpenDoorWithScrewsOut() {
     if (E1_R5_FuseBoxDoor* box = RoomBox()) {
         box->Open();
     }
-    PlayNamedSound("FX_OpenFuseBox");
+    AudioManager::PlayIfLoaded("FX_OpenFuseBox", false);
     SetAnimatorTrigger(fuseBoxFrame, "Zoom");
     OnFuseBoxDoorOpen();
 }
@@ -199,7 +200,7 @@ void E1_R5_FuseBoxPuzzle::CutWire(GameObject& selected) {
     }
     if (platform::Scenes().Find(selected.name + "_CUT") != nullptr) {
         ShowCutPicture(selected, true);
-        PlayNamedSound("FX_CuttingWire");
+        AudioManager::PlayIfLoaded("FX_CuttingWire", false);
     }
     if (index != kFirstRightWire && index != kSecondRightWire) {
         WrongWire();

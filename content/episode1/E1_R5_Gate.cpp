@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R5_Gate.h"
 
-#include "content/episode1/NamedSound.h"
 #include "platform/engine.h"
+#include "presentation/AudioManager.h"
 
 void E1_R5_Gate::OpenGate() {
     gateState = State::Openning;
@@ -42,7 +42,7 @@ void E1_R5_Gate::OnFrame() {
     }
     if (!closing && !isSoundPlayed) {
         isSoundPlayed = true;
-        PlayNamedSound(soundName);
+        AudioManager::PlayIfLoaded(soundName, false);
     }
     const float end = closing ? ClosedY : OpenY;
     if (closing ? MaskY() >= end : MaskY() <= end) {

@@ -1,8 +1,8 @@
 #include "content/episode1/E1_R5_Timer.h"
 
-#include "content/episode1/NamedSound.h"
 #include "core/base/GlobalProperties.h"
 #include "platform/ui.h"
+#include "presentation/AudioManager.h"
 #include "presentation/ReverseTimer.h"
 
 void E1_R5_Timer::OnFirstFrame() {
@@ -12,7 +12,7 @@ void E1_R5_Timer::OnFirstFrame() {
 }
 
 void E1_R5_Timer::ReverseTimer_SecondsTriggered() {
-    PlayNamedSound(soundName);
+    AudioManager::PlayIfLoaded(soundName, false);
     startedOnce = true;
 }
 

@@ -6,6 +6,7 @@
 #include "content/episode1/RoomCompanions.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavTrigger.h"
 #include "platform/animation.h"
@@ -30,10 +31,10 @@ void E1_R5_TimerTrigger::OnFirstFrame() {
 }
 
 void E1_R5_TimerTrigger::Trigger_Triggered() {
-    if (CountdownRunning() || IsGlobalStateSet(GlobalState::AcidCountdownTriggered)) {
+    if (CountdownRunning() || IsGlobalStateSet(GlobalState::CountdownTriggered)) {
         return;
     }
-    SetGlobalState(GlobalState::AcidCountdownTriggered, true);
+    SetGlobalState(GlobalState::CountdownTriggered, true);
     SetInputLocked(true);
     AnimatePlayer();
 }

@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/InputLock.h"
 #include "interaction/Interaction.h"
 #include "platform/engine.h"
 #include "platform/text.h"
@@ -43,9 +44,7 @@ const std::string& Language() {
 }
 
 void PlayBleep() {
-    if (AudioManager* audio = GlobalProperties::AudioManager()) {
-        audio->Play("FX_Bleep", false);
-    }
+    AudioManager::PlayIfLoaded("FX_Bleep", false);
 }
 
 } // namespace
@@ -116,7 +115,5 @@ void E1_R7_EmailHandler::BackButton() {
     }
     SetInventoryControlsShown(true);
     GameGlobalProperties::ShowPuzzleButton();
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = false;
-    }
+    SetInputLocked(false);
 }

@@ -4,13 +4,13 @@
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
 
-bool IsGlobalStateSet(GlobalState id) {
-    const RoomState* state = RoomScript::GlobalState(static_cast<std::int32_t>(id));
+bool IsGlobalStateSet(GlobalState::Id id) {
+    const RoomState* state = RoomScript::GlobalState(id);
     return state != nullptr && state->IsChanged;
 }
 
-void SetGlobalState(GlobalState id, bool store) {
-    RoomState* state = RoomScript::GlobalState(static_cast<std::int32_t>(id));
+void SetGlobalState(GlobalState::Id id, bool store) {
+    RoomState* state = RoomScript::GlobalState(id);
     if (state == nullptr) {
         return;
     }

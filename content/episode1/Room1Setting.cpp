@@ -2,7 +2,6 @@
 
 #include "content/episode1/BackPack.h"
 #include "content/episode1/E1_R0_Gameplay.h"
-#include "content/episode1/NamedSound.h"
 #include "core/RoomAgentPosition.h"
 #include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
@@ -13,6 +12,7 @@
 #include "navigation/NavAgent.h"
 #include "navigation/Player.h"
 #include "platform/engine.h"
+#include "presentation/AudioManager.h"
 
 #include <cmath>
 
@@ -71,7 +71,7 @@ void Room1Setting::OnFirstVisit() {
         scale.x = std::abs(scale.x);
         RoomAgentPosition::PlaceAgent(*agent);
     }
-    PlayNamedSound("Music_Background");
+    AudioManager::PlayIfLoaded("Music_Background", false);
 }
 
 void Room1Setting::ApplyState(const RoomState& state) {
@@ -139,7 +139,7 @@ void Room1Setting::ApplyDoor(bool codeEntered) const {
 }
 
 void Room1Setting::AfterApply() {
-    StopNamedSound("FX_Ambient");
+    AudioManager::StopIfLoaded("FX_Ambient");
 }
 
 void Room1Setting::UseKeyPad_AccessGranted() {

@@ -1,11 +1,10 @@
 #include "content/episode1/RoomCompanions.h"
 
-#include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
+#include "interaction/Interaction.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
 
-#include <algorithm>
 #include <limits>
 
 void ListenToTaps(platform::Component& component,
@@ -17,9 +16,7 @@ void ListenToTaps(platform::Component& component,
     component.Listen(detector->GameObjectClicked,
                      [&component, tapped = std::move(tapped)](
                          const ClickDetector::ClickList& clicks, platform::Vec2) {
-                         tapped(std::ranges::any_of(clicks, [&](const ClickData& click) {
-                             return click.itemObject == &component.gameObject();
-                         }));
+                         tapped(Interaction::IsAmongClicked(component.gameObject(), clicks));
                      });
 }
 
@@ -38,10 +35,4 @@ float DistanceToCharacter(const platform::GameObject& object) {
     }
     return platform::Vec2::Distance(object.transform().position().xy(),
                                     trigger->transform().position().xy());
-}
-
-void SetInputLocked(bool locked) {
-    if (GameController* controller = GlobalProperties::GameController()) {
-        controller->isInputLocked = locked;
-    }
 }

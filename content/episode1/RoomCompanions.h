@@ -7,7 +7,7 @@
 #include <string_view>
 
 // What the rooms' companion components share: taps on their object, the item in use, the
-// character's distance and the input lock.
+// character's distance.
 
 // Subscribes, for the component's lifetime, to every tap on scene objects, with whether the
 // component's own object was among them; nothing without a click detector.
@@ -16,4 +16,3 @@ void ListenToTaps(platform::Component& component, std::function<void(bool ownObj
 std::string_view ItemInUse();
 // The 2D distance from the object to the character's collision trigger; infinite without one.
 float DistanceToCharacter(const platform::GameObject& object);
-void SetInputLocked(bool locked);

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/GlobalState.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 #include "platform/engine.h"
@@ -11,9 +12,7 @@
 #include <exception>
 #include <memory>
 
-namespace {
-constexpr std::int32_t kAcidRoomEnteredState = 5;
-} // namespace
+namespace {} // namespace
 
 RoomScript::RoomScript(std::string_view roomName, std::initializer_list<std::int32_t> stateIds)
     : roomName_(std::string(roomName)), stateIds_(stateIds) {}
@@ -88,7 +87,7 @@ bool RoomScript::SetState(std::int32_t id) {
 
 void RoomScript::MilestoneSave() {
     Save();
-    const RoomState* acidRoomEntered = GlobalState(kAcidRoomEnteredState);
+    const RoomState* acidRoomEntered = GlobalState(::GlobalState::AcidRoomEntered);
     GameController* controller = GlobalProperties::GameController();
     if (acidRoomEntered != nullptr && !acidRoomEntered->IsChanged && controller != nullptr) {
         controller->SaveGame();

@@ -3,6 +3,7 @@
 #include "core/base/ComponentLookup.h"
 #include "core/base/GameControllerBase.h"
 #include "core/base/GlobalProperties.h"
+#include "core/base/GlobalState.h"
 #include "platform/animation.h"
 #include "platform/text.h"
 
@@ -49,7 +50,7 @@ PuzzleState ReadPuzzleState(const GameControllerBase* controller) {
     if (controller == nullptr) {
         return state;
     }
-    state.keypadSeen = StateSet(*controller, "*", 9);
+    state.keypadSeen = StateSet(*controller, "*", GlobalState::KeypadSeen);
     state.ropeDone = StateSet(*controller, "R1", 4);
     state.doorSolved = StateSet(*controller, "R1", 5);
     state.safeClosed = !StateSet(*controller, "R7", 1);
@@ -97,6 +98,11 @@ void SetScale(platform::GameObject* object, platform::Vec3 scale) {
 
 std::string GameGlobalProperties::Episode1_SaveGamePath() {
     return std::string(Episode1_SaveGameFolder) + "/" + Episode1_SaveGameFileNameWithExtension;
+}
+
+std::string GameGlobalProperties::RoomSceneName(int episode, int roomNumber) {
+    const std::string prefix = "E" + std::to_string(episode);
+    return roomNumber != 0 ? prefix + "_R" + std::to_string(roomNumber) : prefix + "_SplashScreen";
 }
 
 platform::GameObject* GameGlobalProperties::PuzzleHelpButton() {

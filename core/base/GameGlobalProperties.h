@@ -18,6 +18,8 @@ public:
         "Tarrowden_E1_SaveGame_AutoSave000.sg";
     // The folder, "/" and the file name with its extension.
     static std::string Episode1_SaveGamePath();
+    // The scene of a room: "E<episode>_R<room>", or "E<episode>_SplashScreen" for room 0.
+    static std::string RoomSceneName(int episode, int roomNumber);
 
     static inline bool CanUseMenuItems = false;
     static inline std::string currentPuzzleHint_EN;

@@ -75,6 +75,15 @@ public:
     }
     static const std::string& EntryPathName() { return values().entryPathName; }
     static void SetEntryPathName(std::string name) { values().entryPathName = std::move(name); }
+    // Sets every value the next room reads on entering.
+    static void SetEntry(platform::Vec3 position, std::string originNode,
+                         std::string destinationNode, Direction direction, std::string pathName) {
+        SetEntryRoomPosition(position);
+        SetEntryOriginNode(std::move(originNode));
+        SetEntryDestinationNode(std::move(destinationNode));
+        SetEntryDirection(direction);
+        SetEntryPathName(std::move(pathName));
+    }
     static int CurrentRoomNumber() { return values().currentRoomNumber; }
     static void SetCurrentRoomNumber(int room) { values().currentRoomNumber = room; }
     static bool AllowPickup() { return values().allowPickup; }

@@ -32,6 +32,11 @@ Routine WaitReal(double seconds, std::optional<double>& doneAt) {
     doneAt = platform::GameTime().unscaledTime();
 }
 
+Routine WaitForFlag(const bool& flag, std::optional<double>& doneAt) {
+    co_await platform::WaitUntil([&flag] { return flag; }, 0.5);
+    doneAt = platform::GameTime().time();
+}
+
 Routine HoldCounter(int& alive, bool& finished) {
     LifetimeCounter counter(alive);
     co_await WaitSeconds{10};
@@ -83,6 +88,20 @@ TEST_F(RoutineTest, GameTimeWaitStandsStillWhilePaused) {
     host->StartRoutine(WaitGame(0.1, game));
     world.RunSeconds(2);
     EXPECT_FALSE(game);
+}
+
+TEST_F(RoutineTest, WaitUntilLooksAtItsConditionOncePerPeriodAndEndsAtTheFirstLookThatHolds) {
+    bool flag = true;
+    std::optional<double> doneAt;
+    const double start = platform::GameTime().time();
+    host->StartRoutine(WaitForFlag(flag, doneAt));
+    flag = false;
+    world.RunSeconds(1.2);
+    EXPECT_FALSE(doneAt);
+    flag = true;
+    world.RunSeconds(1);
+    ASSERT_TRUE(doneAt);
+    EXPECT_NEAR(*doneAt - start, 1.5, TestWorld::kFrame + 1e-9);
 }
 
 TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitAndResumesOnALaterFrame) {

@@ -1,0 +1,15 @@
+#include "core/base/InputLock.h"
+
+#include "core/base/GameControllerBase.h"
+#include "core/base/GlobalProperties.h"
+
+void SetInputLocked(bool locked) {
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
+        controller->isInputLocked = locked;
+    }
+}
+
+bool IsInputLocked() {
+    const GameControllerBase* controller = GlobalProperties::Controller();
+    return controller != nullptr && controller->isInputLocked;
+}
