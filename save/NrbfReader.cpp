@@ -226,9 +226,8 @@ std::string_view ListElement(std::string_view className) {
 class ObjectIndex {
 public:
     ObjectIndex(std::size_t streamSize, std::pmr::memory_resource* memory)
-        : directLimit_(streamSize), direct_(memory), others_(kFewOtherIds, memory) {
-        direct_.reserve(std::min(streamSize, kTypicalObjects));
-    }
+        : directLimit_(streamSize), direct_(std::min(streamSize, kTypicalObjects), -1, memory),
+          others_(kFewOtherIds, memory) {}
 
     // The place stored under the id, or null when there is none.
     const std::int32_t* Find(std::int32_t id) const {
@@ -686,11 +685,17 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Field::Count)> k
     kItemsMember,
     kSizeMember,
 };
+// Where the reference writer puts each member in its class, tried before any search.
+constexpr std::array<std::uint32_t, kFieldNames.size()> kUsualPlaces = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 1, 0, 1, 2, 0, 1,
+};
 
 // What the builder remembers of one class: that it has been checked to be the expected class,
-// and where its members are (slot + 1; 0 while not looked up).
+// or a list of the expected element class, and where its members are (slot + 1; 0 while not
+// looked up).
 struct ClassMemo {
     const char* className = nullptr;
+    const char* listElement = nullptr;
     std::array<std::uint32_t, kFieldNames.size()> slots{};
 };
 constexpr std::size_t kMemoClasses = 16;
@@ -777,14 +782,13 @@ private:
     // A member's value. Objects of one class share their member order, so each class
     // remembers where it found a member.
     const Value& Member(const Object& object, Field field) {
-        const std::string_view name = kFieldNames[static_cast<std::size_t>(field)];
         ClassMemo* memo = MemoOf(object);
         if (memo == nullptr) {
-            return parsed_.values()[object.first + FindMember(object.classIndex, name)];
+            return parsed_.values()[object.first + FindMember(object.classIndex, field)];
         }
         std::uint32_t& slot = memo->slots[static_cast<std::size_t>(field)];
         if (slot == 0) {
-            slot = FindMember(object.classIndex, name) + 1;
+            slot = FindMember(object.classIndex, field) + 1;
         }
         return parsed_.values()[object.first + slot - 1];
     }
@@ -797,8 +801,13 @@ private:
                    : nullptr;
     }
 
-    std::uint32_t FindMember(std::uint32_t classIndex, std::string_view name) const {
+    std::uint32_t FindMember(std::uint32_t classIndex, Field field) const {
+        const std::string_view name = kFieldNames[static_cast<std::size_t>(field)];
         const ClassInfo& info = parsed_.classes()[classIndex];
+        const std::uint32_t usual = kUsualPlaces[static_cast<std::size_t>(field)];
+        if (usual < info.memberCount && parsed_.members()[info.firstMember + usual].name == name) {
+            return usual;
+        }
         for (std::uint32_t i = 0; i < info.memberCount; ++i) {
             if (parsed_.members()[info.firstMember + i].name == name) {
                 return i;
@@ -902,10 +911,7 @@ private:
         if (list == nullptr) {
             return std::nullopt;
         }
-        if (ListElement(ClassName(*list)) != element) {
-            Refuse("expected a list of " + std::string(element) + ", found '" +
-                   std::string(ClassName(*list)) + "'");
-        }
+        CheckList(*list, element);
         const Object* array = Resolve(Member(*list, Field::Items));
         if (array == nullptr || array->kind != arrayKind ||
             (arrayKind == ObjectKind::ClassArray && array->text != arrayElement)) {
@@ -922,6 +928,22 @@ private:
         budget_ -= static_cast<std::size_t>(size);
         Charge(static_cast<std::size_t>(size));
         return ListView{array, size};
+    }
+
+    // Refuses an object that is not a generic list of that element type; each class's answer
+    // is remembered.
+    void CheckList(const Object& list, std::string_view element) {
+        ClassMemo* memo = MemoOf(list);
+        if (memo != nullptr && memo->listElement == element.data()) {
+            return;
+        }
+        if (ListElement(ClassName(list)) != element) {
+            Refuse("expected a list of " + std::string(element) + ", found '" +
+                   std::string(ClassName(list)) + "'");
+        }
+        if (memo != nullptr) {
+            memo->listElement = element.data();
+        }
     }
 
     // Calls take(value) for each of the list's elements in use, null ones included.

@@ -9,12 +9,10 @@
 #include "navigation/CameraFollow.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
-#include "navigation/NavPath.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 
-#include <algorithm>
 #include <vector>
 
 using platform::Vec2;
@@ -198,28 +196,11 @@ void CarKeysInteractionManager::WalkToSecondFinalPosition(NavAgent& agent, float
     }
 }
 
-// The drive carried the character off the nodes its agent last walked between; the next tap
-// plans from the two nodes it now stands between.
-void CarKeysInteractionManager::PlaceOnFloor(NavAgent& agent) {
-    const NavPath* path = agent.path.get();
-    if (path == nullptr) {
-        return;
-    }
-    std::vector<NavNode*> nodes = path->Nodes();
-    if (nodes.size() < 2) {
-        return;
-    }
-    const Vec2 at = agent.transform().position().xy();
-    std::ranges::partial_sort(nodes, nodes.begin() + 2, {},
-                              [at](const NavNode* node) { return node->DistanceTo(at); });
-    agent.originNode = nodes[1];
-    agent.destinationNode = nodes[0];
-}
-
 void CarKeysInteractionManager::EndDrive(NavAgent& agent) {
     isVanOff = false;
     agent.isEnabled = true;
-    PlaceOnFloor(agent);
+    // The drive carried the character off the nodes its agent last walked between.
+    PlaceBetweenNearestNodes(agent);
     agent.Stop();
     agent.canMove = false;
     if (GameController* controller = GlobalProperties::GameController()) {

@@ -69,7 +69,6 @@ private:
     void WalkToFirstFinalPosition(NavAgent& agent, float x);
     void WalkToSecondFinalPosition(NavAgent& agent, float x);
     void EndDrive(NavAgent& agent);
-    static void PlaceOnFloor(NavAgent& agent);
     void Walk(NavAgent& agent, platform::Vec2 target) const;
     void FaceAndWalk(NavAgent& agent, float x, const platform::GameObject& target) const;
     static void SetSpeed(NavAgent& agent, float speed);

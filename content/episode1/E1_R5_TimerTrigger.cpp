@@ -94,6 +94,8 @@ void E1_R5_TimerTrigger::Arrive() {
         controller->EndCutScene();
     }
     NavAgent* agent = GlobalProperties::Agent();
+    // The run carried the character off the nodes its agent last walked between.
+    PlaceBetweenNearestNodes(*agent);
     agent->Stop();
     SetInputLocked(false);
     agent->isEnabled = true;

@@ -4,8 +4,12 @@
 #include "interaction/Interaction.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"
+#include "navigation/NavNode.h"
+#include "navigation/NavPath.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 void ListenToTaps(platform::Component& component,
                   std::function<void(bool ownObjectTapped)> tapped) {
@@ -35,4 +39,20 @@ float DistanceToCharacter(const platform::GameObject& object) {
     }
     return platform::Vec2::Distance(object.transform().position().xy(),
                                     trigger->transform().position().xy());
+}
+
+void PlaceBetweenNearestNodes(NavAgent& agent) {
+    const NavPath* path = agent.path.get();
+    if (path == nullptr) {
+        return;
+    }
+    std::vector<NavNode*> nodes = path->Nodes();
+    if (nodes.size() < 2) {
+        return;
+    }
+    const platform::Vec2 at = agent.transform().position().xy();
+    std::ranges::partial_sort(nodes, nodes.begin() + 2, {},
+                              [at](const NavNode* node) { return node->DistanceTo(at); });
+    agent.originNode = nodes[1];
+    agent.destinationNode = nodes[0];
 }

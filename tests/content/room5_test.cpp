@@ -571,3 +571,31 @@ TEST_F(Room5Test, InPersianTheLinesShowShapedWithTheirSpeakers) {
         {"ELG", platform::ShapeRtl("بجنب! بايد ببينيم اين جسد مال توئه يا نه!")}};
     EXPECT_EQ(shown, expected);
 }
+
+// The box is reached only through the countdown's trigger, from either entrance: a puzzle solved
+// before the countdown ran would start it afterwards, against a stopped machine.
+TEST_F(Room5Test, GoingStraightToTheFuseBoxStartsTheCountdownOnTheWay) {
+    for (const int from : {2, 9}) {
+        SCOPED_TRACE(from);
+        world.controller().FindRoomSetting("*")->FindState(3)->IsChanged = false;
+        world.Hold("E1R3ToolBox");
+        world.EnterFrom(5, from);
+        world.TapObject("FuseBox");
+        ASSERT_TRUE(world.RunUntil([this] { return world.ViewShown(); }));
+        EXPECT_TRUE(world.RunUntil([this] { return world.CountdownRunning(); }));
+        countdown().StopTimer();
+    }
+}
+
+// The entry run carries the character off the walk it was on when the trigger fired (here, from
+// room 9 towards the disposal door); the next tap must still walk it.
+TEST_F(Room5Test, AfterTheEntryRunTheNextTapWalksTheCharacter) {
+    world.Hold("E1R3ToolBox");
+    world.SetGlobal(6);
+    world.EnterFrom(5, 9);
+    world.TapAt({6, -2});
+    ASSERT_TRUE(world.RunUntil([this] { return world.CountdownRunning(); }));
+    ASSERT_TRUE(world.RunUntil([this] { return !world.controller().isInputLocked; }));
+    world.OpenView();
+    EXPECT_TRUE(world.ViewShown());
+}

@@ -50,8 +50,10 @@ constexpr Placement kCorpse{"Corpse", {-5.6f, -1.7f}, {1.6f, 0.6f}};
 constexpr Placement kGateBlock{"GateBlock", {-3.5f, kFloorY}, {0.4f, 3.0f}};
 // Where the gate holds the character back while closed.
 constexpr Vec2 kGateStop{-3.0f, kFloorY};
-// The countdown trigger by the disposal door, and the spot the character runs to by the tube.
-constexpr Vec2 kTriggerAt{4.0f, kFloorY};
+// The countdown trigger by the disposal door, and the spot the character runs to by the tube. It
+// reaches past every spot where the character works the fuse box (within kUseReach of x = 4.8),
+// so the box is never reached before the countdown starts.
+constexpr Vec2 kTriggerAt{4.3f, kFloorY};
 constexpr float kTriggerRadius = 1;
 constexpr Vec2 kRunTo{1.8f, kFloorY};
 constexpr float kRunArrival = 0.1f;
