@@ -77,6 +77,8 @@ TEST_F(Room6Test, TheCrowbarHeldAtTheDoorOpensItWithoutTheLockedLine) {
     EXPECT_TRUE(opened());
     EXPECT_TRUE(world.RoomState("R6", 2));
     EXPECT_EQ(GlobalProperties::UsingSlot()->item, nullptr);
+    // Its last use: the nine tiles are kept for what is still to come (the watch above all).
+    EXPECT_FALSE(world.Holds("E1R1Crowbar"));
     EXPECT_FALSE(world.controller().isInputLocked);
 
     world.TapObject("LeftDoor");

@@ -47,6 +47,8 @@ GameObject& AddLeftDoor(Scene& scene) {
     auto& crowbar = AddUse<E1_R6_UseCrowbarOnDoor>(object, marker, "E1R1Crowbar");
     crowbar.canUseWithItem = false;
     crowbar.removeFromUsingSlot = true;
+    // Its last use: with nine tiles, a crowbar kept for good could push the watch out of reach.
+    crowbar.removeFromInventory = true;
     object.AddComponent<platform::AudioSource>();
     object.AddComponent<PlaySound>().soundClips = {
         std::make_shared<const platform::AudioClip>(platform::AudioClip{"FX_CrowbarCrank", 1.5})};
