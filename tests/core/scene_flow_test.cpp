@@ -107,6 +107,13 @@ TEST_F(SceneFlowTest, CreditsLeadToTheTeaserAfterAFinishedGameElseToTheMenu) {
     }
 }
 
+TEST_F(SceneFlowTest, CreditsRolledToTheirEndCallNothingTheSceneDoesNotAnswer) {
+    Go("E1_Credits");
+    world.RunSeconds(41);
+    EXPECT_EQ(ActiveScene(), "E1_Credits");
+    EXPECT_FALSE(world.Logged("has no receiver"));
+}
+
 TEST_F(SceneFlowTest, CreditsShowOnlyTheLanguagesParts) {
     for (const char* language : {"EN", "FA"}) {
         world.controller().Language = language;

@@ -16,7 +16,7 @@ constexpr float kRollSeconds = 40;
 platform::GameObject& Logo(platform::Scene& scene, const char* name, platform::GameObject& roll,
                            std::string text) {
     platform::UIText& logo = Label(scene, name, roll, {660, 800, 600, 160}, std::move(text));
-    auto controller = CreditsRollController(2, false);
+    auto controller = CreditsRollController(2, false, false);
     logo.gameObject().AddComponent<platform::Animator>().SetController(std::move(controller));
     return logo.gameObject();
 }
@@ -27,7 +27,7 @@ Credits_Animation& AddCreditsRoll(platform::Scene& scene, platform::GameObject& 
     platform::GameObject& roll = Element(scene, "CreditsRoll", parent, {0, 0, 1920, 1080});
     roll.GetComponent<platform::UIImage>()->raycastTarget = false;
     auto& animator = roll.AddComponent<platform::Animator>();
-    animator.SetController(CreditsRollController(kRollSeconds, rollAtStart));
+    animator.SetController(CreditsRollController(kRollSeconds, rollAtStart, true));
     auto& parts = roll.AddComponent<Credits_Animation>();
     parts.logo_EN = &Logo(scene, "Logo_EN", roll, "Tarrowden");
     parts.logo_FA = &Logo(scene, "Logo_FA", roll, platform::ShapeRtl("تارودن"));

@@ -16,11 +16,15 @@ std::shared_ptr<AnimatorController> PlayOnTrigger(const char* name, const char* 
     return controller;
 }
 
-std::shared_ptr<AnimatorController> CreditsRollController(float seconds, bool rollAtStart) {
+std::shared_ptr<AnimatorController> CreditsRollController(float seconds, bool rollAtStart,
+                                                          bool endsCredits) {
     auto controller = std::make_shared<AnimatorController>();
     controller->name = "CreditsRoll";
     controller->AddTrigger("Start").AddTrigger("Reset");
-    platform::AnimatorState roll{"Roll", "", seconds, false, {{seconds, "EndCredits"}}};
+    platform::AnimatorState roll{"Roll", "", seconds, false};
+    if (endsCredits) {
+        roll.events = {{seconds, "EndCredits"}};
+    }
     platform::AnimatorState done{"Done", "", 1, true};
     controller->AddState(rollAtStart ? roll : done).AddState(rollAtStart ? done : roll);
     for (const char* trigger : {"Start", "Reset"}) {
