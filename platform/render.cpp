@@ -25,6 +25,11 @@ float Camera::aspect() const {
     return px.height > 0 ? px.width / px.height : 1.0f;
 }
 
+Rect Camera::pixelRect() const {
+    const ViewportPixels px = PixelsOf(viewport);
+    return {px.x, px.y, px.width, px.height};
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     const ViewportPixels px = PixelsOf(viewport);
     const Vec3 eye = transform().position();

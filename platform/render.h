@@ -21,6 +21,8 @@ public:
 
     // Width over height of the camera's part of the screen.
     float aspect() const;
+    // The camera's part of the screen in pixels (the viewport on the current screen size).
+    Rect pixelRect() const;
     // A screen point (pixels) to world space; z becomes the camera's own z.
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     // A world point to screen pixels.

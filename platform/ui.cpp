@@ -7,11 +7,48 @@
 
 namespace platform {
 
+namespace {
+bool LaysOutInScreenPixels(Vec2 reference) {
+    return reference.x <= 0 || reference.y <= 0;
+}
+} // namespace
+
+float UICanvas::scaleFactor() const {
+    if (LaysOutInScreenPixels(referenceResolution)) {
+        return 1;
+    }
+    const Input& input = Pointer();
+    return std::min(static_cast<float>(input.screenWidth()) / referenceResolution.x,
+                    static_cast<float>(input.screenHeight()) / referenceResolution.y);
+}
+
+Rect UICanvas::ToScreen(Rect layout) const {
+    if (LaysOutInScreenPixels(referenceResolution)) {
+        return layout;
+    }
+    const Input& input = Pointer();
+    const float s = scaleFactor();
+    const float left = (static_cast<float>(input.screenWidth()) - referenceResolution.x * s) / 2;
+    const float bottom = (static_cast<float>(input.screenHeight()) - referenceResolution.y * s) / 2;
+    return {left + layout.x * s, bottom + layout.y * s, layout.width * s, layout.height * s};
+}
+
+const UICanvas* UIElement::canvas() const {
+    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+        if (const auto* found = t->gameObject().GetComponent<UICanvas>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 Rect UIElement::screenRect() const {
+    const UICanvas* owner = canvas();
+    const Rect placed = owner != nullptr ? owner->ToScreen(rect) : rect;
     const Vec3 scale = transform().lossyScale();
-    const float w = rect.width * std::abs(scale.x);
-    const float h = rect.height * std::abs(scale.y);
-    const Vec2 c = rect.Center();
+    const float w = placed.width * std::abs(scale.x);
+    const float h = placed.height * std::abs(scale.y);
+    const Vec2 c = placed.Center();
     return {c.x - w / 2, c.y - h / 2, w, h};
 }
 

@@ -10,11 +10,20 @@
 
 namespace platform {
 
-// The root of a UI tree; canvases with higher sorting orders are in front.
+// The root of a UI tree; canvases with higher sorting orders are in front. Its elements are laid
+// out in pixels of a reference screen, which is fitted into the actual screen, centred, keeping
+// its shape (bars fill the rest).
 class UICanvas final : public Component {
 public:
     Weak<Camera> worldCamera;
     int sortingOrder = 0;
+    // The screen the layout is made for; a zero side lays out in actual screen pixels.
+    Vec2 referenceResolution{1920, 1080};
+
+    // Screen pixels per layout pixel on the current screen.
+    float scaleFactor() const;
+    // A layout rectangle in actual screen pixels.
+    Rect ToScreen(Rect layout) const;
 };
 
 // A UI element with a rectangle in screen pixels. It shows, and can be hit, while its object is
@@ -24,8 +33,11 @@ public:
     Rect rect;
     bool raycastTarget = true;
 
-    // The rectangle as drawn: scaled by the object's scale about its centre.
+    // The rectangle as drawn, in screen pixels: placed by its canvas, then scaled by the object's
+    // scale about its centre.
     Rect screenRect() const;
+    // The canvas on this object or its nearest ancestor that has one, or null.
+    const UICanvas* canvas() const;
     bool visible() const;
 };
 

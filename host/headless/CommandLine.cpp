@@ -97,7 +97,7 @@ int RunGame(const HostOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    try {
+    return ExitCodeOf("tarrowden", err, [&] {
         if (!args.empty() && args[0] == "save") {
             return RunSaveCommand(args.subspan(1), out, err);
         }
@@ -107,14 +107,20 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
             return 0;
         }
         return RunGame(options, out, err);
+    });
+}
+
+int ExitCodeOf(std::string_view program, std::ostream& err, const std::function<int()>& body) {
+    try {
+        return body();
     } catch (const StartupError& error) {
         err << PrintableLine(error.what()) << '\n';
         return 2;
     } catch (const std::exception& error) {
-        err << "tarrowden: the game failed: " << PrintableLine(error.what()) << '\n';
+        err << program << ": the game failed: " << PrintableLine(error.what()) << '\n';
         return 1;
     } catch (...) {
-        err << "tarrowden: the game failed: unknown error\n";
+        err << program << ": the game failed: unknown error\n";
         return 1;
     }
 }

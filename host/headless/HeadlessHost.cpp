@@ -83,6 +83,12 @@ HeadlessHost::HeadlessHost(HostOptions options, std::ostream& out, std::ostream&
     }
 }
 
+HeadlessHost::HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err,
+                           FrameHook& hook)
+    : HeadlessHost(std::move(options), out, err) {
+    hook_ = &hook;
+}
+
 HeadlessHost::~HeadlessHost() = default;
 
 int HeadlessHost::Run(const Script& script) {
@@ -90,6 +96,9 @@ int HeadlessHost::Run(const Script& script) {
     StartGame();
     PlayScript(script);
     RunUntilFrame(FramesFor(options_.seconds));
+    if (hook_ != nullptr) {
+        hook_->Finished(*engine_);
+    }
     const std::string summary = Summary();
     engine_.reset();
     out_ << summary << '\n';
@@ -127,6 +136,9 @@ void HeadlessHost::StartGame() {
     }
     controller->Language = options_.language;
     TraceTheStory(*controller);
+    if (hook_ != nullptr) {
+        hook_->Started(*engine_);
+    }
 }
 
 void HeadlessHost::TraceTheStory(GameController& controller) {
@@ -178,13 +190,16 @@ void HeadlessHost::TraceTheStory(GameController& controller) {
 }
 
 void HeadlessHost::PlayScript(const Script& script) {
+    scripting_ = true;
     for (const ScriptCommand& command : script.commands()) {
         if (stopped()) {
             trace_->Add("script", "stopped before line " + std::to_string(command.line));
+            scripting_ = false;
             return;
         }
         Execute(command);
     }
+    scripting_ = false;
     if (!script.commands().empty()) {
         trace_->Add("script", "end");
     }
@@ -312,10 +327,18 @@ void HeadlessHost::Frame() {
     if (stopped()) {
         return;
     }
+    if (hook_ != nullptr && !hook_->BeforeFrame(*engine_, scripting_)) {
+        closed_ = true;
+        trace_->Add("closed", "");
+        return;
+    }
     engine_->Frame(kFrameSeconds);
     shown_->Check();
     if (frameObserver_) {
         frameObserver_();
+    }
+    if (hook_ != nullptr) {
+        hook_->AfterFrame(*engine_);
     }
     if (engine_->application().quitRequested()) {
         quit_ = true;
@@ -339,6 +362,8 @@ std::string HeadlessHost::Summary() const {
         summary += ", stopped: the game quit";
     } else if (aborted_) {
         summary += ", stopped: a tap-object failed";
+    } else if (closed_) {
+        summary += ", stopped: the window was closed";
     }
     return summary;
 }

@@ -20,6 +20,22 @@
 
 class GameController;
 
+// What a host adds around the frames a run plays: the window host feeds live input, draws and
+// paces to real time. The headless host has none.
+class FrameHook {
+public:
+    virtual ~FrameHook() = default;
+    // The game has started (its first scene is loaded), before the first frame.
+    virtual void Started(platform::Engine& engine) = 0;
+    // Before each frame; `scripted` is true while the script feeds the pointer. Returns false to
+    // end the run (the window was closed).
+    virtual bool BeforeFrame(platform::Engine& engine, bool scripted) = 0;
+    // After each frame.
+    virtual void AfterFrame(platform::Engine& engine) = 0;
+    // The run is over; the engine still holds its last frame.
+    virtual void Finished(platform::Engine& engine) = 0;
+};
+
 // Plays the game without a window from "PersistentScene": frames of exactly 1/60 s of
 // simulated time as fast as the machine allows, input from a script, events in a trace.
 class HeadlessHost {
@@ -28,6 +44,8 @@ public:
     // the trace file; throws StartupError when either is unusable. `out` receives the trace (with
     // --trace) and the summary line, `err` every failure.
     HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err);
+    // The same run with a hook around every frame; the hook must outlive the host.
+    HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err, FrameHook& hook);
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
     ~HeadlessHost();
@@ -58,7 +76,7 @@ private:
     void RunUntilFrame(std::int64_t frame);
     void Frame();
 
-    bool stopped() const { return quit_ || aborted_; }
+    bool stopped() const { return quit_ || aborted_ || closed_; }
     std::string ActiveSceneName() const;
     std::string Summary() const;
 
@@ -78,8 +96,11 @@ private:
     std::vector<platform::Subscription> storyLines_;
     std::function<void()> frameObserver_;
     platform::Vec2 pointer_;
+    FrameHook* hook_ = nullptr;
+    bool scripting_ = false;
     int expectationsMet_ = 0;
     int failures_ = 0;
     bool quit_ = false;
     bool aborted_ = false;
+    bool closed_ = false;
 };

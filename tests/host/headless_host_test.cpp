@@ -102,7 +102,11 @@ TEST(HeadlessRun, TapsAnObjectWhereItShowsOnTheScreen) {
         Play("wait 0.1\ntap-object Main Camera\ntap-object InventoryButton\n", options);
     EXPECT_NE(run.out.find("] input tap-object Main Camera 400 300\n"), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("] input tap-object InventoryButton 1820 980\n"), std::string::npos)
+    // The UI, laid out for 1920 x 1080, is fitted into the 800 x 600 screen: scale 5/12, 75 px
+    // bars above and below; the button's centre (1820, 980) shows at (758.3, 483.3).
+    EXPECT_NE(
+        run.out.find("] input tap-object InventoryButton 758.3333129882812 483.33331298828125\n"),
+        std::string::npos)
         << run.out;
     EXPECT_EQ(run.code, 0);
 }

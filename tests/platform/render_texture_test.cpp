@@ -72,3 +72,14 @@ TEST(PostProcessStack, ThePictureGetsTheProfilesGradingOnlyWhileEnabled) {
     stack->enabled = false;
     EXPECT_FALSE(stack->AppliedColorGrading().has_value());
 }
+
+TEST(Camera, PixelRectIsTheViewportOnTheCurrentScreen) {
+    TestWorld world;
+    platform::Camera* camera = nullptr;
+    world.Load("A", [&](platform::Scene& s) {
+        camera = &s.CreateObject("Camera").AddComponent<platform::Camera>();
+    });
+    world.engine->input().SetScreenSize(1440, 1080);
+    camera->viewport = {0, 0.125f, 1, 0.75f};
+    EXPECT_EQ(camera->pixelRect(), (platform::Rect{0, 135, 1440, 810}));
+}

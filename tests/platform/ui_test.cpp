@@ -93,3 +93,33 @@ TEST_F(UITest, APressGoesToTheFrontMostElementBeforeAnyColliderAndItsDragsFollow
     world.Tap({50, 50});
     EXPECT_EQ(backPresses.presses, 1);
 }
+
+TEST_F(UITest, LayoutIsFittedIntoTheScreenCentredKeepingItsShape) {
+    struct Case {
+        int width, height;
+        platform::Rect expected;
+    };
+    const Case cases[] = {
+        {1920, 1080, {100, 100, 100, 100}}, // the reference screen itself
+        {960, 540, {50, 50, 50, 50}},       // the same shape, smaller
+        {1440, 1080, {75, 210, 75, 75}},    // 4:3: bars above and below
+        {2160, 1080, {220, 100, 100, 100}}, // 2:1: bars left and right
+    };
+    for (const Case& c : cases) {
+        world.engine->input().SetScreenSize(c.width, c.height);
+        EXPECT_EQ(front->GetComponent<UIImage>()->screenRect(), c.expected)
+            << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(UITest, HitTestFollowsTheFittedLayout) {
+    world.engine->input().SetScreenSize(1440, 1080);
+    EXPECT_EQ(Hit({110, 245}), (std::vector<GameObject*>{front, back}));
+    EXPECT_EQ(Hit({150, 150}), (std::vector<GameObject*>{back}));
+}
+
+TEST_F(UITest, ZeroReferenceLaysOutInScreenPixels) {
+    canvas->GetComponent<platform::UICanvas>()->referenceResolution = {0, 0};
+    world.engine->input().SetScreenSize(1440, 1080);
+    EXPECT_EQ(front->GetComponent<UIImage>()->screenRect(), (platform::Rect{100, 100, 100, 100}));
+}

@@ -1,0 +1,192 @@
+#include "host/window/WindowHost.h"
+
+#include "host/headless/Numbers.h"
+#include "host/headless/StartupError.h"
+#include "platform/ui.h"
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr auto kFrame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(kFrameSeconds));
+// Further behind than this, pacing starts afresh instead of rushing frames to catch up.
+constexpr auto kMaxLag = std::chrono::milliseconds(250);
+
+[[noreturn]] void CannotOpen(const std::string& what) {
+    throw StartupError("tarrowden-window: cannot open " + what + ": " + SDL_GetError() +
+                       " (without a display, use --offscreen, or the headless tarrowden)");
+}
+
+bool ShowsOnADisplay(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+SDL_Surface* NewPicture(int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+}
+
+} // namespace
+
+WindowHost::WindowHost(const WindowOptions& options, std::ostream& err)
+    : offscreen_(options.offscreen), keepPicture_(options.screenshot.has_value()) {
+    const int width = options.game.screenWidth;
+    const int height = options.game.screenHeight;
+    if (offscreen_) {
+        picture_ = NewPicture(width, height);
+        renderer_ = picture_ != nullptr ? SDL_CreateSoftwareRenderer(picture_) : nullptr;
+        if (renderer_ == nullptr) {
+            CannotOpen("an offscreen picture");
+        }
+    } else {
+        // Touches arrive as touch events; SDL's mouse copies of them would press twice.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            CannotOpen("a window");
+        }
+        // Without a display SDL falls back to drivers that show nothing.
+        if (!ShowsOnADisplay(SDL_GetCurrentVideoDriver())) {
+            SDL_SetError("no display (SDL's video driver is \"%s\")", SDL_GetCurrentVideoDriver());
+            CannotOpen("a window");
+        }
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window_ = SDL_CreateWindow("Tarrowden", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
+        renderer_ = window_ != nullptr ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
+        if (renderer_ == nullptr) {
+            CannotOpen("a window");
+        }
+        sound_ = std::make_unique<SoundPlayer>(options.mute);
+        if (!sound_->opened() && !options.mute) {
+            err << "tarrowden-window: no sound: " << sound_->why() << '\n';
+        }
+    }
+    drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    nextFrame_ = std::chrono::steady_clock::now();
+}
+
+WindowHost::~WindowHost() {
+    sound_.reset();
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(picture_);
+    // SDL's video stays up until the process ends: quitting it unloads the X11 libraries, and
+    // their memory, still reachable from their globals, would then read as leaked.
+    SDL_DestroyWindow(window_);
+}
+
+SDL_Point WindowHost::OutputSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
+}
+
+void WindowHost::Started(platform::Engine& engine) {
+    const SDL_Point size = OutputSize();
+    engine.input().SetScreenSize(size.x, size.y);
+    if (sound_) {
+        sound_->Attach(engine.audio());
+    }
+    nextFrame_ = std::chrono::steady_clock::now();
+}
+
+bool WindowHost::BeforeFrame(platform::Engine& engine, bool scripted) {
+    if (window_ == nullptr) {
+        return true;
+    }
+    SDL_Point windowSize{0, 0};
+    SDL_GetWindowSize(window_, &windowSize.x, &windowSize.y);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            return false;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const SDL_Point size = OutputSize();
+            engine.input().SetScreenSize(size.x, size.y);
+            SDL_GetWindowSize(window_, &windowSize.x, &windowSize.y);
+        } else if (event.type == SDL_KEYDOWN) {
+            OnKey(event.key, engine, scripted);
+        } else if (!scripted) {
+            pointer_.Take(event, windowSize, OutputSize());
+        }
+    }
+    if (scripted) {
+        pointer_.Clear();
+    } else {
+        pointer_.Feed(engine.input());
+    }
+    return true;
+}
+
+void WindowHost::OnKey(const SDL_KeyboardEvent& key, platform::Engine& engine, bool scripted) {
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_ESCAPE && !scripted) {
+        OpenInGameMenu(engine);
+    } else if (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0)) {
+        ToggleFullscreen();
+    }
+}
+
+void WindowHost::OpenInGameMenu(platform::Engine& engine) {
+    // The player's own way in: a tap on the settings button, which shows only in a room.
+    const platform::GameObject* button = engine.scenes().Find("SettingsButtonContainer");
+    const auto* element = button != nullptr ? button->GetComponent<platform::UIElement>() : nullptr;
+    if (element != nullptr && element->visible()) {
+        pointer_.Tap(element->screenRect().Center());
+    }
+}
+
+void WindowHost::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowHost::AfterFrame(platform::Engine& engine) {
+    if (sound_) {
+        sound_->Update();
+    }
+    if (window_ == nullptr) {
+        return;
+    }
+    drawer_->Draw(engine);
+    SDL_RenderPresent(renderer_);
+    Pace();
+}
+
+void WindowHost::Finished(platform::Engine& engine) {
+    drawer_->Draw(engine);
+    if (window_ == nullptr || !keepPicture_) {
+        return;
+    }
+    const SDL_Point size = OutputSize();
+    SDL_FreeSurface(picture_);
+    picture_ = NewPicture(size.x, size.y);
+    if (picture_ != nullptr) {
+        SDL_RenderReadPixels(renderer_, nullptr, picture_->format->format, picture_->pixels,
+                             picture_->pitch);
+    }
+}
+
+void WindowHost::Pace() {
+    nextFrame_ += kFrame;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - nextFrame_ > kMaxLag) {
+        nextFrame_ = now;
+        return;
+    }
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+void WindowHost::SaveScreenshot(const std::filesystem::path& file) const {
+    if (picture_ == nullptr) {
+        throw std::runtime_error("no picture was drawn");
+    }
+    if (SDL_SaveBMP(picture_, file.c_str()) != 0) {
+        throw std::runtime_error("cannot write \"" + file.string() + "\": " + SDL_GetError());
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/window/SceneDrawer.h"
+#include "platform/engine.h"
+#include "platform/geometry.h"
+
+#include <SDL.h>
+#include <memory>
+
+// Checks of a picture's pixels in screen coordinates (pixels from the lower-left corner).
+// The colour at a point; outside the picture, transparent black.
+platform::Color PixelAt(const SDL_Surface& picture, platform::Vec2 screen);
+// The share of the region's pixels within 3/255 per channel of the colour.
+float ShareOf(const SDL_Surface& picture, platform::Rect region, platform::Color colour);
+// How many of the region's pixels are nearly white: the strokes of light texts and labels.
+int LightPixelsIn(const SDL_Surface& picture, platform::Rect region);
+// How many of the region's pixels stand out from its fill colour: the strokes of any text.
+int InkPixelsIn(const SDL_Surface& picture, platform::Rect region, platform::Color fill);
+// A colour as a picture of 8 bits per channel stores it.
+platform::Color StoredColour(platform::Color colour);
+
+// The window's drawing of a running engine, made in memory at the engine's screen size.
+class OffscreenPicture {
+public:
+    explicit OffscreenPicture(platform::Engine& engine);
+    OffscreenPicture(const OffscreenPicture&) = delete;
+    OffscreenPicture& operator=(const OffscreenPicture&) = delete;
+    ~OffscreenPicture();
+
+    // Draws the engine's current frame.
+    void Draw();
+    platform::Color At(platform::Vec2 screen) const { return PixelAt(*surface_, screen); }
+    float Share(platform::Rect region, platform::Color colour) const {
+        return ShareOf(*surface_, region, colour);
+    }
+    int LightPixels(platform::Rect region) const { return LightPixelsIn(*surface_, region); }
+
+private:
+    platform::Engine& engine_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneDrawer> drawer_;
+};
