@@ -19,7 +19,7 @@ class Animator;
 // The player character's walking component, on the object tagged "NavAgent": it walks the
 // current path leg by leg, faces each leg, drives the animator's "Speed" and plays the short
 // action animations. The graph it walks belongs to the same room and dies with it.
-class NavAgent : public platform::Component {
+class NavAgent final : public platform::Component {
 public:
     using Direction = GlobalProperties::Direction;
     enum class AgentState : std::int32_t { None = 0, Walking = 1, Running = 2, Stopped = 3 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -149,7 +150,7 @@ public:
     // The first component of that type (or derived from it), or null.
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = As<T>(c.get())) {
                 return t;
             }
         }
@@ -158,7 +159,7 @@ public:
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = As<T>(c.get())) {
                 found.push_back(t);
             }
         }
@@ -194,6 +195,15 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
+    // A final type is matched by its exact type: far cheaper than a cast across the hierarchy.
+    template <class T> static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     friend class Scene;
     friend class SceneManager;
     friend class Transform;
