@@ -196,7 +196,8 @@ public:
 
 private:
     // A final type is matched by its exact type: far cheaper than a cast across the hierarchy.
-    template <class T> static T* As(Component* c) {
+    // (C is always Component; a template parameter so the check waits for its definition.)
+    template <class T, class C> static T* As(C* c) {
         if constexpr (std::is_final_v<T>) {
             return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
         } else {
