@@ -107,7 +107,8 @@ std::vector<char32_t> TextPainter::MissingGlyphs(std::string_view utf8) {
     Faces& faces = FacesOfSize(16);
     std::vector<char32_t> missing;
     for (std::size_t at = 0; at < utf8.size();) {
-        const auto [c, length] = DecodeAt(utf8, at);
+        const auto [decoded, length] = DecodeAt(utf8, at);
+        const char32_t c = decoded;
         at += length;
         const bool shown = c == '\n' || std::any_of(faces.begin(), faces.end(), [c](TTF_Font* f) {
                                return TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
