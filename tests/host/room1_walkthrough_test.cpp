@@ -2,6 +2,7 @@
 #include "host/headless/HostOptions.h"
 #include "host/headless/Script.h"
 #include "support/TempDir.h"
+#include "support/TraceEvents.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,40 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
-// The trace's lines in order, without their time stamps.
-std::vector<std::string> Events(const std::string& trace) {
-    std::vector<std::string> events;
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);) {
-        const auto stamp = line.find("] ");
-        events.push_back(stamp == std::string::npos ? line : line.substr(stamp + 2));
-    }
-    return events;
-}
-
-// Whether the wanted lines appear in the trace in this order (other lines may come between).
-::testing::AssertionResult InOrder(const std::vector<std::string>& events,
-                                   const std::vector<std::string>& wanted) {
-    auto at = events.begin();
-    for (const std::string& line : wanted) {
-        at = std::find(at, events.end(), line);
-        if (at == events.end()) {
-            return ::testing::AssertionFailure() << "missing in order: " << line;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-} // namespace
 
 TEST(Room1Walkthrough, ANewGamePlaysTheIntroAndRoom1OutThroughItsDoor) {
     const std::string path =
