@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 #include "support/Bounds.h"
 #include "support/TempDir.h"
+#include "support/TraceEvents.h"
 
 #include <bit>
 #include <cmath>
@@ -40,11 +41,6 @@ private:
 
 void WriteText(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 fs::path Aside(const fs::path& file, std::string_view suffix) {

@@ -1,6 +1,7 @@
 #include "platform/storage.h"
 #include "support/Bounds.h"
 #include "support/TempDir.h"
+#include "support/TraceEvents.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,11 +50,6 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
 
 void WriteText(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> Listing(const fs::path& directory) {

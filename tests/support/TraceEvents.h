@@ -1,11 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 // A whole text file, or "" when it cannot be read.
-std::string ReadText(const std::string& path);
+std::string ReadText(const std::filesystem::path& path);
 
 // The trace's lines in order, without their time stamps.
 std::vector<std::string> Events(const std::string& trace);
