@@ -1,6 +1,5 @@
 #include "presentation/MenuEventHandler_InGame.h"
 
-#include "core/base/GameControllerBase.h"
 #include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
@@ -20,9 +19,7 @@ void MenuEventHandler_InGame::ResumeEvent() {
     if (PuzzleHelp* help = GameGlobalProperties::PuzzleHelper()) {
         help->Invisible();
     }
-    if (GameControllerBase* controller = GlobalProperties::Controller()) {
-        controller->HideSubTitle();
-    }
+    // The lines of a cut-scene or a conversation go on where the pause stopped them.
     if (hasHelpButtonBefore) {
         GameGlobalProperties::ShowPuzzleButton();
     }

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "presentation/MenuEventHandler_InGame.h"
 #include "support/GameWorld.h"
+#include "support/UiTaps.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -102,4 +103,15 @@ TEST(Intro, ClosesTheInGameMenuAndHidesTheInventoryInterface) {
     EXPECT_EQ(world.engine->time().timeScale(), 1);
     EXPECT_EQ(GlobalProperties::InventoryButton()->transform().localScale, platform::Vec3::Zero());
     EXPECT_EQ(GlobalProperties::UsingSlot()->transform().localScale, platform::Vec3::Zero());
+}
+
+TEST(Intro, PausingAndResumingDuringTheConversationStillEntersRoom1) {
+    IntroRun run("EN");
+    run.world.RunSeconds(20);
+    TapUi(run.world, "SettingsButtonContainer/SettingsButton");
+    run.world.RunSeconds(2);
+    TapUi(run.world, "Menus/MainMenu/MenuItems_EN/Resume_EN");
+    run.Play();
+    ASSERT_GT(run.roomOneAt, 0);
+    EXPECT_EQ(run.lines.size(), E1_Intro_Murderer::Conversation().size() + 1);
 }

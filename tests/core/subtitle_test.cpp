@@ -1,9 +1,11 @@
 #include "core/GameController.h"
+#include "core/base/GameGlobalProperties.h"
 #include "core/base/GlobalProperties.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "presentation/CharacterRepository.h"
 #include "support/GameWorld.h"
+#include "support/UiTaps.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -240,6 +242,19 @@ TEST_F(SubtitleTest, ALineStandsStillWhileTheGameIsPaused) {
     world.engine->time().SetTimeScale(1);
     RunUntilEnded();
     EXPECT_FALSE(controller->IsDialogBoxOpen());
+}
+
+TEST_F(SubtitleTest, ResumingFromThePauseMenuKeepsTheRestOfASkippableSequence) {
+    controller->ShowSubTitle(true, {Line(0, "EL", 2, "One"), Line(1, "EL", 2, "Two")});
+    GameGlobalProperties::ShowSettingsButton();
+    world.RunSeconds(1);
+    TapUi(world, "SettingsButtonContainer/SettingsButton");
+    world.RunSeconds(1);
+    TapUi(world, "Menus/MainMenu/MenuItems_EN/Resume_EN");
+    EXPECT_TRUE(controller->IsDialogBoxOpen());
+    RunUntilEnded();
+    EXPECT_EQ(shown, (std::vector<std::string>{"EL: One", "EL: Two"}));
+    EXPECT_EQ(endedAt.size(), 1u);
 }
 
 TEST_F(SubtitleTest, ASequenceShownFromTheEndEventPlaysInsteadOfBeingLost) {
