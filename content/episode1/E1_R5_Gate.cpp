@@ -45,11 +45,7 @@ void E1_R5_Gate::OnFrame() {
         AudioManager::PlayIfLoaded(soundName, false);
     }
     const float end = closing ? ClosedY : OpenY;
-    if (closing ? MaskY() >= end : MaskY() <= end) {
-        mask->transform().localPosition.y = end;
-    } else {
-        MoveMaskTowards(end);
-    }
+    MoveMaskTowards(end);
     if (MaskY() != end) {
         return;
     }

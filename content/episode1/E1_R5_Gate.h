@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <string>
 
-// The sliding gate before the corpse in room 5: its mask moves between the closed and the open
-// height at a fixed speed.
+// The sliding gate before the corpse in room 5: its bars move at a fixed speed between the closed
+// height, standing on the floor across the path, and the open one, lifted clear above it.
 class E1_R5_Gate : public platform::Component {
 public:
     enum class State : std::int32_t { Open = 0, Closed = 1, Openning = 2, Closing = 3 };
 
-    // The moving part; its local y is the gate's height.
+    // The moving bars; their local y is the height of their centre above the gate's foot.
     platform::GameObject* mask = nullptr;
-    float ClosedY = 5.5f;
-    float OpenY = 0;
+    float ClosedY = 1.5f;
+    float OpenY = 7.0f;
     // Units per second.
     float barSpeed = 1;
     State gateState = State::Closed;

@@ -599,3 +599,22 @@ TEST_F(Room5Test, AfterTheEntryRunTheNextTapWalksTheCharacter) {
     world.OpenView();
     EXPECT_TRUE(world.ViewShown());
 }
+
+// The bars' lowest and highest world heights.
+std::pair<float, float> BarsSpan(const E1_R5_Gate& gate) {
+    const auto* bars = gate.mask->GetComponent<platform::SpriteRenderer>();
+    const float y = gate.mask->transform().position().y;
+    return {y - bars->size.y / 2, y + bars->size.y / 2};
+}
+
+TEST_F(Room5Test, TheGateBarsStandOnTheFloorWhileShutAndRiseClearOfThePathWhenOpen) {
+    world.EnterFrom(5, 9);
+    const float floor = world.agent().transform().position().y;
+    const auto [shutBottom, shutTop] = BarsSpan(world.gate());
+    EXPECT_NEAR(shutBottom, floor, 0.01f);
+    EXPECT_GT(shutTop, floor + 2);
+    world.gate().OpenGate();
+    ASSERT_TRUE(
+        world.RunUntil([this] { return world.gate().gateState == E1_R5_Gate::State::Open; }, 10));
+    EXPECT_GT(BarsSpan(world.gate()).first, floor + 2);
+}

@@ -48,6 +48,8 @@ constexpr Placement kTrapDoor{"TrapDoor", {-2.0f, kFloorY}, {1.2f, 0.4f}};
 constexpr Placement kFuseBox{"FuseBox", {4.8f, 0.2f}, {0.8f, 1.0f}};
 constexpr Placement kCorpse{"Corpse", {-5.6f, -1.7f}, {1.6f, 0.6f}};
 constexpr Placement kGateBlock{"GateBlock", {-3.5f, kFloorY}, {0.4f, 3.0f}};
+// The bars, as tall as the gate's height when shut.
+constexpr Vec2 kGateBars{0.4f, 3.0f};
 // Where the gate holds the character back while closed.
 constexpr Vec2 kGateStop{-3.0f, kFloorY};
 // The countdown trigger by the disposal door, and the spot the character runs to by the tube. It
@@ -130,7 +132,9 @@ E1_R5_Gate& AddGate(Scene& scene) {
     GameObject& gate = scene.CreateObject("Gate");
     gate.transform().localPosition = {kGateBlock.at.x, kFloorY, 0};
     GameObject& mask = scene.CreateObject("GateMask", &gate);
-    mask.AddComponent<platform::SpriteRenderer>().sprite = "GateBars";
+    auto& bars = mask.AddComponent<platform::SpriteRenderer>();
+    bars.sprite = "GateBars";
+    bars.size = kGateBars;
     auto& component = gate.AddComponent<E1_R5_Gate>();
     component.mask = &mask;
     component.soundName = "FX_GateOpen";
