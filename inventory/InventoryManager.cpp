@@ -146,20 +146,48 @@ void InventoryManager::RenderInventory() {
             slot->item = nullptr;
         }
     }
-    for (std::size_t i = 0; i < kTileCount && i < items.size(); ++i) {
+    page = std::min(page, PageCount() - 1);
+    const std::size_t first = page * kTileCount;
+    for (std::size_t i = 0; i < kTileCount && first + i < items.size(); ++i) {
+        const ItemDefinition& shown = items[first + i];
         if (auto* slot = tileImages[i] ? tileImages[i]->GetComponent<ItemSlot>() : nullptr) {
-            slot->item = items[i];
+            slot->item = shown;
         }
         GameObject* image = FirstChild(tileImages[i]);
         auto* picture = image != nullptr ? image->GetComponent<platform::UIImage>() : nullptr;
         if (picture != nullptr && picture->sprite.empty()) {
-            picture->sprite = items[i]->image;
+            picture->sprite = shown->image;
             image->SetActive(true);
         }
     }
+    ShowPageButtons();
+}
+
+std::size_t InventoryManager::PageCount() const {
+    return std::max<std::size_t>(1, (items.size() + kTileCount - 1) / kTileCount);
+}
+
+void InventoryManager::TurnPage(int step) {
+    const auto target = static_cast<std::ptrdiff_t>(page) + step;
+    if (target < 0 || static_cast<std::size_t>(target) >= PageCount()) {
+        return;
+    }
+    page = static_cast<std::size_t>(target);
+    RenderInventory();
+}
+
+void InventoryManager::ShowPageButtons() const {
+    const auto show = [](const platform::Weak<GameObject>& button, bool shown) {
+        if (GameObject* target = button.get()) {
+            target->transform().localScale = shown ? Vec3::One() : Vec3::Zero();
+        }
+    };
+    show(previousPageButton, page > 0);
+    show(nextPageButton, page + 1 < PageCount());
 }
 
 void InventoryManager::OpenWindow() {
+    page = 0;
     RenderInventory();
     transform().localScale = defaultScale;
     SetInputLocked(true);

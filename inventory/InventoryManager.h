@@ -13,7 +13,8 @@
 class Item;
 
 // The held items and the inventory window, on the object "Inventory". The window is open
-// exactly while its scale is not zero; tile i shows held item i, for the first nine.
+// exactly while its scale is not zero. It shows the held items nine at a time: tile i shows
+// held item 9 * page + i, and the page arrows turn to the other pages while there are any.
 class InventoryManager : public platform::Component {
 public:
     static constexpr std::size_t kTileCount = 9;
@@ -30,6 +31,12 @@ public:
     std::array<platform::Weak<platform::GameObject>, kTileCount> tileImages;
     // Every item definition of the game; scene data.
     std::vector<ItemDefinition> inventoryItems;
+    // The page of nine held items the tiles show; the window opens on the first.
+    std::size_t page = 0;
+    // The arrows to the previous and the next page, shown only when that page exists; scene
+    // data.
+    platform::Weak<platform::GameObject> previousPageButton;
+    platform::Weak<platform::GameObject> nextPageButton;
     // Raised after each change of the held items: "add", "remove" or "clear", and the serial.
     platform::Event<InventoryManager, std::string_view, const std::string&> ItemsChanged;
 
@@ -45,9 +52,14 @@ public:
     void RemoveItem(const Item& item);
     // Drops every held item and empties the using slot.
     void RemoveAllItem();
-    // Shows the first nine held items in the tiles.
+    // Shows the page's held items in the tiles (the last page when the page has gone) and the
+    // arrows to the pages around it.
     void RenderInventory();
-    // Shows the window and its decoration and locks input.
+    // The pages of nine that the held items fill; at least one.
+    std::size_t PageCount() const;
+    // Shows the page `step` pages on, if there is one.
+    void TurnPage(int step);
+    // Shows the window on its first page with its decoration, and locks input.
     void OpenWindow();
     // Shrinks the window and releases the input lock; false when it was closed already.
     bool CloseWindow();
@@ -65,4 +77,5 @@ public:
 private:
     void Append(ItemDefinition item);
     void ClearUsingSlot() const;
+    void ShowPageButtons() const;
 };

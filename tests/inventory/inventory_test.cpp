@@ -8,7 +8,9 @@
 #include "platform/animation.h"
 #include "platform/ui.h"
 #include "support/GameWorld.h"
+#include "support/UiTaps.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -263,4 +265,114 @@ TEST_F(InventoryTest, ThePopUpShowsThePickedItemClosesOnItsOwnAndOnAPress) {
     world.Tap({960, 790}); // the pop-up's centre
     world.Frames(2);
     EXPECT_EQ(popUp.transform().localScale, Vec3::Zero());
+}
+
+namespace {
+
+// One step of a road through the map: an item picked up ("+serial") or used up ("-serial").
+struct PickUpOrder {
+    std::string road;
+    std::vector<std::string> steps;
+};
+
+// Roads the map allows. The crowbar leaves at room 6's door, the hose at the van, the gas can at
+// the generator, the car keys at the drive and the watch at the corpse; the rest stay held. At
+// most ten are held at once, so the tenth always lands on a second page.
+const std::vector<PickUpOrder>& PickUpOrders() {
+    static const std::vector<PickUpOrder> orders = {
+        {"hose tenth: rooms 1, 3, 4, 8, 6 forced, 7, 6 hose",
+         {"+E1R1Knife", "+E1R1BackPack", "+E1R1Crowbar", "+E1R3ToolBox", "+E1R4GasCan",
+          "+E1R8PasswordNote", "+E1R8Adapter", "+E1R8BlackLight", "-E1R1Crowbar", "+E1R7KeyCard",
+          "+E1R7Watch", "+E1R6Hose", "-E1R6Hose", "-E1R4GasCan", "+E1R8CarKeys", "-E1R8CarKeys",
+          "+E1R9HandGun", "-E1R7Watch"}},
+        {"gas can tenth: rooms 1, 3, 8, 6, 7, then 4",
+         {"+E1R1Knife", "+E1R1BackPack", "+E1R1Crowbar", "+E1R3ToolBox", "+E1R8PasswordNote",
+          "+E1R8Adapter", "+E1R8BlackLight", "-E1R1Crowbar", "+E1R6Hose", "+E1R7KeyCard",
+          "+E1R7Watch", "+E1R4GasCan", "-E1R6Hose", "-E1R4GasCan", "+E1R8CarKeys", "-E1R8CarKeys",
+          "+E1R9HandGun", "-E1R7Watch"}},
+        {"watch tenth: rooms 1, 6, 4, 3, 8, then 7",
+         {"+E1R1Knife", "+E1R1BackPack", "+E1R1Crowbar", "-E1R1Crowbar", "+E1R6Hose", "+E1R4GasCan",
+          "+E1R3ToolBox", "+E1R8PasswordNote", "+E1R8Adapter", "+E1R8BlackLight", "+E1R7KeyCard",
+          "+E1R7Watch", "-E1R6Hose", "-E1R4GasCan", "+E1R8CarKeys", "-E1R8CarKeys", "+E1R9HandGun",
+          "-E1R7Watch"}},
+        {"never ten: the fuel chain before room 7",
+         {"+E1R1Knife", "+E1R1BackPack", "+E1R1Crowbar", "-E1R1Crowbar", "+E1R6Hose", "+E1R4GasCan",
+          "+E1R3ToolBox", "-E1R6Hose", "-E1R4GasCan", "+E1R8PasswordNote", "+E1R8Adapter",
+          "+E1R8BlackLight", "+E1R7KeyCard", "+E1R8CarKeys", "-E1R8CarKeys", "+E1R7Watch",
+          "+E1R9HandGun", "-E1R7Watch"}},
+    };
+    return orders;
+}
+
+// The serial of the item a tile shows, or "".
+std::string ShownIn(int index) {
+    const ItemSlot& slot =
+        *GlobalProperties::Inventory()->tileImages[index]->GetComponent<ItemSlot>();
+    return slot.item != nullptr ? slot.item->serial : "";
+}
+
+// Chooses the held item as a player would: opens the window, turns pages until a tile shows it
+// and taps that tile. Fails the test when no page shows it.
+void ChooseThroughTheWindow(GameWorld& world, const std::string& serial) {
+    TapUi(world, "InventoryButton");
+    for (std::size_t turned = 0; turned <= GlobalProperties::Inventory()->items.size(); ++turned) {
+        for (int i = 0; i < static_cast<int>(InventoryManager::kTileCount); ++i) {
+            if (ShownIn(i) == serial) {
+                TapUi(world, "Tile (" + std::to_string(i + 1) + ")");
+                return;
+            }
+        }
+        TapUi(world, "InventoryNextPage");
+    }
+    ADD_FAILURE() << "no page shows " << serial;
+}
+
+} // namespace
+
+TEST_F(InventoryTest, EveryHeldItemCanBeChosenOnEveryPickUpOrderEvenTheTenth) {
+    for (const PickUpOrder& order : PickUpOrders()) {
+        SCOPED_TRACE(order.road);
+        inventory().RemoveAllItem();
+        for (const std::string& step : order.steps) {
+            const std::string serial = step.substr(1);
+            if (step[0] == '+') {
+                inventory().AddItem(serial);
+            } else {
+                inventory().RemoveItem(serial);
+            }
+            for (const ItemDefinition& held : std::vector(inventory().items)) {
+                ChooseThroughTheWindow(world, held->serial);
+                ASSERT_NE(usingSlot().item, nullptr) << "after " << step;
+                EXPECT_EQ(usingSlot().item->serial, held->serial) << "after " << step;
+                EXPECT_FALSE(inventory().IsWindowOpen()) << "after " << step;
+            }
+        }
+    }
+}
+
+TEST_F(InventoryTest, ThePageArrowsShowOnlyTowardsAPageThatExistsAndALostPageFallsBack) {
+    const auto shown = [](const char* name) {
+        const platform::GameObject* arrow = platform::Scenes().Find(name);
+        return arrow != nullptr && arrow->GetComponent<platform::UIElement>()->visible();
+    };
+    Hold(9);
+    TapUi(world, "InventoryButton");
+    EXPECT_FALSE(shown("InventoryNextPage"));
+    EXPECT_FALSE(shown("InventoryPreviousPage"));
+    TapUi(world, "InventoryButton");
+
+    Hold(10);
+    TapUi(world, "InventoryButton");
+    EXPECT_FALSE(shown("InventoryPreviousPage"));
+    TapUi(world, "InventoryNextPage");
+    EXPECT_EQ(ShownIn(0), "E1R8Adapter");
+    EXPECT_EQ(ShownIn(1), "");
+    EXPECT_FALSE(shown("InventoryNextPage"));
+    EXPECT_TRUE(shown("InventoryPreviousPage"));
+
+    inventory().RemoveItem("E1R1Knife");
+    EXPECT_EQ(inventory().page, 0u);
+    EXPECT_EQ(ShownIn(8), "E1R8Adapter");
+    EXPECT_FALSE(shown("InventoryPreviousPage"));
+    EXPECT_TRUE(inventory().IsWindowOpen());
 }

@@ -176,6 +176,12 @@ void AddInventory(Scene& scene, GameObject& canvas) {
     window.SetTag("Inventory");
     AddTiles(scene, window, usingSlot);
     auto& inventory = window.AddComponent<InventoryManager>();
+    inventory.previousPageButton = &Button(
+        scene, "InventoryPreviousPage", window, {320, 480, 100, 120},
+        [&inventory] { inventory.TurnPage(-1); }, "<");
+    inventory.nextPageButton = &Button(
+        scene, "InventoryNextPage", window, {1500, 480, 100, 120},
+        [&inventory] { inventory.TurnPage(1); }, ">");
     inventory.usingSlot = &usingSlot.gameObject();
     inventory.inventoryBackground = &backdrop;
     inventory.InventoryLeftSidePanel = &left;
