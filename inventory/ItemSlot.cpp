@@ -49,6 +49,14 @@ void ItemSlot::UseItem() {
                                    : nullptr) {
         AddItem(*entry);
     }
+    closeAfterChoice_ = true;
+}
+
+void ItemSlot::OnEndOfFrame() {
+    if (!closeAfterChoice_) {
+        return;
+    }
+    closeAfterChoice_ = false;
     if (auto* button = GlobalProperties::InventoryButton()) {
         button->CloseInventory();
     }

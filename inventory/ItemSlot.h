@@ -21,9 +21,15 @@ public:
     void RemoveItem();
     void Hide() { transform().localScale = platform::Vec3::Zero(); }
     void Show() { transform().localScale = scale; }
-    // Chooses this tile's item for use, then closes the window.
+    // Chooses this tile's item for use; the window closes at the end of the frame.
     void UseItem();
 
     // A pressed tile chooses its item; the window's input lock does not stop it.
     void OnPressed() override;
+    // Closes the window after a choice. Until then the open window still covers the room, so
+    // the press that chose the item reaches nothing under the tile.
+    void OnEndOfFrame() override;
+
+private:
+    bool closeAfterChoice_ = false;
 };

@@ -197,6 +197,23 @@ TEST_F(InventoryTest, PressingATileChoosesItsItemClosesTheWindowAndReplacesWitho
         "Item_E1R1Knife");
 }
 
+// Tile 6 lies over the test room's crate.
+TEST_F(InventoryTest, ATapOnATileIsSpentOnTheChoiceAndNeverReachesTheRoomObjectUnderIt) {
+    int roomTaps = 0;
+    auto clicked = world.detector().GameObjectClicked.Subscribe(
+        [&roomTaps](const ClickDetector::ClickList&, Vec2) { ++roomTaps; });
+    Hold(6);
+    world.Tap(kButton);
+    world.Tap(TileCentre(5));
+    EXPECT_EQ(usingSlot().item->serial, kSerials[5]);
+    EXPECT_FALSE(inventory().IsWindowOpen());
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(roomTaps, 0);
+
+    world.Tap(TileCentre(5));
+    EXPECT_EQ(roomTaps, 1);
+}
+
 TEST_F(InventoryTest, AnEmptyTileChoosesNothing) {
     Hold(1);
     world.Tap(kButton);
