@@ -131,6 +131,9 @@ void SceneDrawer::Outline(Rect rect, Color colour) {
 
 void SceneDrawer::UseColour(Color colour) {
     const Color graded = Graded(colour);
+    // An opaque colour needs no blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               ToByte(graded.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(graded.r), ToByte(graded.g), ToByte(graded.b),
                            ToByte(graded.a));
 }
@@ -292,25 +295,16 @@ void SceneDrawer::DrawElement(const platform::UIElement& element, float scale) {
 void SceneDrawer::DrawOverlays(platform::Engine& engine) {
     for (const platform::GuiPass::TextureDraw& draw : engine.gui().draws()) {
         const platform::Texture2D& source = *draw.texture;
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              source.width(), source.height());
-        if (texture == nullptr) {
+        // A fade is one colour over the screen: a blended fill draws it without a texture.
+        if (const auto colour = UniformColour(source)) {
+            if (colour->a > 0) {
+                Fill(draw.screen, *colour);
+            }
             continue;
         }
-        std::vector<Uint8> pixels;
-        pixels.reserve(static_cast<std::size_t>(source.width() * source.height()) * 4);
-        // Texture rows run bottom-up, the renderer's top-down.
-        for (int y = source.height() - 1; y >= 0; --y) {
-            for (int x = 0; x < source.width(); ++x) {
-                const Color c = Graded(source.GetPixel(x, y));
-                pixels.insert(pixels.end(), {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
-            }
-        }
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), source.width() * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_Texture* texture = overlays_.Upload(renderer_, draw.texture, gain_);
         const SDL_Rect where = ToPixels(draw.screen);
         SDL_RenderCopy(renderer_, texture, nullptr, &where);
-        SDL_DestroyTexture(texture);
     }
+    overlays_.EndFrame();
 }

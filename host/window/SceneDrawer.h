@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/window/OverlayTextures.h"
 #include "host/window/TextPainter.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
@@ -51,6 +52,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextPainter text_;
+    OverlayTextures overlays_;
     int screenHeight_ = 0;
     float gain_ = 1;
 };

@@ -2,11 +2,13 @@
 
 #include "host/headless/Numbers.h"
 #include "host/headless/StartupError.h"
+#include "host/window/EscapeKey.h"
 #include "platform/ui.h"
 
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,13 +54,14 @@ WindowHost::WindowHost(const WindowOptions& options, std::ostream& err)
             SDL_SetError("no display (SDL's video driver is \"%s\")", SDL_GetCurrentVideoDriver());
             CannotOpen("a window");
         }
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window_ = SDL_CreateWindow("Tarrowden", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, flags);
+                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         renderer_ = window_ != nullptr ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
         if (renderer_ == nullptr) {
             CannotOpen("a window");
+        }
+        if (options.fullscreen) {
+            ToggleFullscreen();
         }
         sound_ = std::make_unique<SoundPlayer>(options.mute);
         if (!sound_->opened() && !options.mute) {
@@ -98,23 +101,22 @@ bool WindowHost::BeforeFrame(platform::Engine& engine, bool scripted) {
     if (window_ == nullptr) {
         return true;
     }
-    SDL_Point windowSize{0, 0};
-    SDL_GetWindowSize(window_, &windowSize.x, &windowSize.y);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             return false;
         }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            const SDL_Point size = OutputSize();
-            engine.input().SetScreenSize(size.x, size.y);
-            SDL_GetWindowSize(window_, &windowSize.x, &windowSize.y);
-        } else if (event.type == SDL_KEYDOWN) {
+        // The game lays out for the size it draws at, so taps land where things show.
+        FollowWindowSize(engine);
+        if (event.type == SDL_KEYDOWN) {
             OnKey(event.key, engine, scripted);
         } else if (!scripted) {
+            SDL_Point windowSize{0, 0};
+            SDL_GetWindowSize(window_, &windowSize.x, &windowSize.y);
             pointer_.Take(event, windowSize, OutputSize());
         }
     }
+    FollowWindowSize(engine);
     if (scripted) {
         pointer_.Clear();
     } else {
@@ -123,27 +125,50 @@ bool WindowHost::BeforeFrame(platform::Engine& engine, bool scripted) {
     return true;
 }
 
+void WindowHost::FollowWindowSize(platform::Engine& engine) const {
+    const SDL_Point size = OutputSize();
+    platform::Input& input = engine.input();
+    if (size.x != input.screenWidth() || size.y != input.screenHeight()) {
+        input.SetScreenSize(size.x, size.y);
+    }
+}
+
 void WindowHost::OnKey(const SDL_KeyboardEvent& key, platform::Engine& engine, bool scripted) {
     const SDL_Keycode code = key.keysym.sym;
     if (code == SDLK_ESCAPE && !scripted) {
-        OpenInGameMenu(engine);
+        ToggleInGameMenu(engine);
     } else if (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0)) {
         ToggleFullscreen();
     }
 }
 
-void WindowHost::OpenInGameMenu(platform::Engine& engine) {
-    // The player's own way in: a tap on the settings button, which shows only in a room.
-    const platform::GameObject* button = engine.scenes().Find("SettingsButtonContainer");
-    const auto* element = button != nullptr ? button->GetComponent<platform::UIElement>() : nullptr;
-    if (element != nullptr && element->visible()) {
-        pointer_.Tap(element->screenRect().Center());
+void WindowHost::ToggleInGameMenu(platform::Engine& engine) {
+    if (const auto point = EscapeTapPoint(engine)) {
+        pointer_.Tap(*point);
     }
 }
 
+// Fills the display with a borderless window rather than asking for full screen: without a
+// window manager nobody grants that request, and SDL would report the display's size for a
+// window that kept its own.
 void WindowHost::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        fullscreen_ = false;
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
 }
 
 void WindowHost::AfterFrame(platform::Engine& engine) {

@@ -38,7 +38,9 @@ public:
 private:
     SDL_Point OutputSize() const;
     void OnKey(const SDL_KeyboardEvent& key, platform::Engine& engine, bool scripted);
-    void OpenInGameMenu(platform::Engine& engine);
+    void FollowWindowSize(platform::Engine& engine) const;
+    // Escape: opens the in-game menu in a room; while it shows, goes back a page or resumes.
+    void ToggleInGameMenu(platform::Engine& engine);
     void ToggleFullscreen();
     void Pace();
 
@@ -51,4 +53,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     PointerFeed pointer_;
     std::chrono::steady_clock::time_point nextFrame_;
+    bool fullscreen_ = false;
+    // Where the window was before it filled the display.
+    SDL_Rect windowed_{};
 };
