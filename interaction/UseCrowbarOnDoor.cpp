@@ -16,7 +16,7 @@ void UseCrowbarOnDoor::BeforeInteraction() {
 void UseCrowbarOnDoor::AfterInteraction() {
     AfterInteractionComplete = true;
     if (GameControllerBase* controller = GlobalProperties::Controller()) {
-        controller->ShowSubTitle(true, {Dialog{0, platform::ShapeRtl("نمي تونم با ديلم بازش کنم!"),
+        controller->ShowSubTitle(true, {Dialog{0, platform::ShapeRtl("نمی تونم با دیلم بازش کنم!"),
                                                "I can't open it with crowbar!", 3, "EL"}});
     }
 }

@@ -17,14 +17,14 @@ void ShapeInPlace(platform::UIText* text) {
 } // namespace
 
 void SetMenuItems::OnFirstFrame() {
-    Give(NewGame, "بازي جديد");
-    Give(Resume, "ادامه بازي");
-    Give(Settings, "تنظيمات");
+    Give(NewGame, "بازی جدید");
+    Give(Resume, "ادامه بازی");
+    Give(Settings, "تنظیمات");
     Give(Credits, "درباره ما");
-    Give(FX, "افکت صوتي");
-    Give(Music, "موسيقي");
-    Give(Brithness, "نور تصوير");
-    Give(Save, "ذخيره");
+    Give(FX, "افکت صوتی");
+    Give(Music, "موسیقی");
+    Give(Brithness, "نور تصویر");
+    Give(Save, "ذخیره");
     Give(Return, "بازگشت");
     Give(Quit, "خروج");
     ShapeQuestion();

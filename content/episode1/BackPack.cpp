@@ -75,9 +75,9 @@ void BackPack::SayWhy() {
         return;
     }
     controller->ShowSubTitle(
-        true, {Dialog{0, platform::ShapeRtl("بهتره اين کيف رو بردارم!"),
+        true, {Dialog{0, platform::ShapeRtl("بهتره این کیف رو بردارم!"),
                       "It's better to take this bag with me!", 2, "EL"},
-               Dialog{0, platform::ShapeRtl("اگه وسيله بدرد بخوری پيدا شد مي تونم توش نگهدارم!"),
+               Dialog{0, platform::ShapeRtl("اگه وسیله بدرد بخوری پیدا شد می تونم توش نگهدارم!"),
                       "If I find a useful thing I can carry it in this bag.", 4, "EL"}});
 }
 

@@ -61,6 +61,6 @@ void BluePrintNavigation::BluePrintBackButton() {
     if (SafeStillShut()) {
         SayLines(
             {{0, "Maybe there is a connection between these numbers and the password of the safe.",
-              "شايد يه رابطه اي بين اين اعداد و رمز گاوصندوق باشه!", 5, "EL"}});
+              "شاید یه رابطه ای بین این اعداد و رمز گاوصندوق باشه!", 5, "EL"}});
     }
 }

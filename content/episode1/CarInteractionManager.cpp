@@ -78,7 +78,7 @@ bool CarInteractionManager::MarkRoom3State(int id) {
 
 void CarInteractionManager::SayHoseLines() {
     SayLines({{0, "I put the hose inside the fuel tank.", "شلنگ رو داخل باک گذاشتم.", 3, "EL"},
-              {1, "I should find a gas container.", "بايد يه ظرف واسه بنزين پيدا کنم!", 3, "EL"}});
+              {1, "I should find a gas container.", "باید یه ظرف واسه بنزین پیدا کنم!", 3, "EL"}});
 }
 
 void CarInteractionManager::UseHose_Satisfied() {

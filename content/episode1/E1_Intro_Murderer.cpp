@@ -18,23 +18,23 @@ std::vector<Dialog> E1_Intro_Murderer::Conversation() {
         const char* english;
         const char* persian;
     } kLines[] = {
-        {0, "MG", 4, "Why are you staring at the body like that?", "چرا اينطوري به جسدت خيره شدي؟"},
+        {0, "MG", 4, "Why are you staring at the body like that?", "چرا اینطوری به جسدت خیره شدی؟"},
         {1, "MG", 4, "Maybe there would be a way to return!",
-         "شايد راهي باشه که بتوني بهش برگردي!"},
-        {2, "ELG", 3, "What do you mean? Who are you?", "منظورت چيه؟ تو کي هستي؟"},
+         "شاید راهی باشه که بتونی بهش برگردی!"},
+        {2, "ELG", 3, "What do you mean? Who are you?", "منظورت چیه؟ تو کی هستی؟"},
         {3, "MG", 5, "Doesn't matter who I am! What I'm going to do matters!",
-         "مهم نيست من کيم! کاري که قراره انجام بدم مهمه!"},
+         "مهم نیست من کیم! کاری که قراره انجام بدم مهمه!"},
         {3, "MG", 5, "Actually, what WE are going to do matters.",
-         "در واقع کاري که باهم قراره انجام بديم مهمه!"},
+         "در واقع کاری که باهم قراره انجام بدیم مهمه!"},
         {4, "MG", 5, "You'll let me take your body to find my own...",
-         "تو ميذاري من وارد بدنت بشم و جسدم رو پيدا کنم..."},
+         "تو میذاری من وارد بدنت بشم و جسدم رو پیدا کنم..."},
         {5, "MG", 5, "...then, I'll teach you how to do the same.",
-         "بعد به تو ياد مي دم چطوري وارد بدن خودت بشي."},
-        {5, "MG", 3, "Deal?", "موافقي؟"},
-        {6, "ELG", 4, "Why should I trust you?", "چرا بايد بهت اعتماد کنم؟"},
-        {7, "MG", 5, "It's too late to ask...", "واسه پرسيدن اين سؤال يک کم ديره..."},
+         "بعد به تو یاد می دم چطوری وارد بدن خودت بشی."},
+        {5, "MG", 3, "Deal?", "موافقی؟"},
+        {6, "ELG", 4, "Why should I trust you?", "چرا باید بهت اعتماد کنم؟"},
+        {7, "MG", 5, "It's too late to ask...", "واسه پرسیدن این سؤال یک کم دیره..."},
         {8, "MG", 5, "Besides, trust doesn't mean anything for the dead.",
-         "در ضمن، براي يک مرده اعتماد معنايي نداره!"},
+         "در ضمن، برای یک مرده اعتماد معنایی نداره!"},
     };
     std::vector<Dialog> lines;
     for (const auto& line : kLines) {
@@ -79,7 +79,7 @@ void E1_Intro_Murderer::ElSaysWait() {
     SetTriggerOn(Ghost(), "SaysWait");
     if (GameController* controller = GlobalProperties::GameController()) {
         controller->ShowSubTitle(false,
-                                 {Dialog{0, platform::ShapeRtl("وايسا..."), "Wait...", 5, "ELG"}});
+                                 {Dialog{0, platform::ShapeRtl("وایسا..."), "Wait...", 5, "ELG"}});
     }
 }
 

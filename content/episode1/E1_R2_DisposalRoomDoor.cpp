@@ -37,7 +37,7 @@ void E1_R2_DisposalRoomDoor::OnFrame() {
     }
     agent->Stop();
     SayLines({{0, "This door needs a keycard! Maybe there is one around here somewhere!",
-               "اين در فقط با کارت باز ميشه! بايد يه کارت همين دور و ورا باشه!", 5, "EL"}});
+               "این در فقط با کارت باز میشه! باید یه کارت همین دور و ورا باشه!", 5, "EL"}});
     clicked = false;
 }
 

@@ -61,11 +61,11 @@ void E1_R4_UseGasCan::OnFrame() {
 void E1_R4_UseGasCan::Answer() const {
     if (ItemInUse() != kGasCan) {
         if (IsGlobalStateSet(GlobalState::GeneratorRunning)) {
-            SayLines({{0, "It's working.", "داره کار مي کنه!", 2, ""}});
+            SayLines({{0, "It's working.", "داره کار می کنه!", 2, ""}});
         } else {
             SayLines({{0, "It's turned off.", "خاموشه!", 2, ""}});
         }
     } else if (!gasCanFilled) {
-        SayLines({{0, "There is no gas in it. It's empty!", "بنزين نداره! خاليه!", 2, "EL"}});
+        SayLines({{0, "There is no gas in it. It's empty!", "بنزین نداره! خالیه!", 2, "EL"}});
     }
 }

@@ -130,5 +130,5 @@ void E1_R5_RoomSetting::Gate_GateOpen() {
     SetState(kGateOpen);
     SetShown(gateBlock, false);
     SayLines({{0, "Hurry! We should see if this body is yours or not!",
-               "بجنب! بايد ببينيم اين جسد مال توئه يا نه!", 5, "ELG"}});
+               "بجنب! باید ببینیم این جسد مال توئه یا نه!", 5, "ELG"}});
 }

@@ -87,8 +87,8 @@ void E1_R5_TimerTrigger::Arrive() {
         }
     }
     SayLines({{1, "If the time runs out, my body will be dissolved.",
-               "اگه زمان تموم بشه بدنم با اسيد از بين مي ره!", 4, "EL"},
-              {2, "I must stop the device.", "بايد دستگاه رو از کار بندازم!", 3, "EL"}});
+               "اگه زمان تموم بشه بدنم با اسید از بین می ره!", 4, "EL"},
+              {2, "I must stop the device.", "باید دستگاه رو از کار بندازم!", 3, "EL"}});
     canMove = false;
     if (controller != nullptr) {
         controller->EndCutScene();

@@ -25,7 +25,7 @@ void E1_R6_LeftDoorControl::Interact() {
     UseItem::Interact();
     if (sayLockedLine_) {
         sayLockedLine_ = false;
-        SayLines({{0, "It's locked. It won't budge.", "قفله! باز نمي شه!", 3, "EL"}});
+        SayLines({{0, "It's locked. It won't budge.", "قفله! باز نمی شه!", 3, "EL"}});
     }
 }
 

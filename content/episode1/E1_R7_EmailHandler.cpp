@@ -20,21 +20,11 @@ using platform::Weak;
 
 namespace {
 constexpr float kButtonScale = 0.7745081f;
-constexpr std::string_view kPersianYeh = "\u06CC";
-constexpr std::string_view kArabicYeh = "\u064A";
 
 void SetScale(const Weak<GameObject>& object, Vec3 scale) {
     if (GameObject* target = object.get()) {
         target->transform().localScale = scale;
     }
-}
-
-std::string WithArabicYeh(std::string text) {
-    for (auto at = text.find(kPersianYeh); at != std::string::npos;
-         at = text.find(kPersianYeh, at + kArabicYeh.size())) {
-        text.replace(at, kPersianYeh.size(), kArabicYeh);
-    }
-    return text;
 }
 
 const std::string& Language() {
@@ -73,7 +63,7 @@ void E1_R7_EmailHandler::ShapePersianButtonTexts() {
         auto* label =
             object != nullptr ? object->GetComponentInChildren<platform::UIText>(true) : nullptr;
         if (label != nullptr) {
-            label->text = platform::ShapeRtl(WithArabicYeh(label->text));
+            label->text = platform::ShapeRtl(label->text);
         }
     }
 }

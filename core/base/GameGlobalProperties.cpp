@@ -19,12 +19,12 @@ struct Hint {
     const char* persian;
 };
 constexpr Hint kKnifeHint{"You can release yourself with that knife.",
-                          "مي توني با چاقو خودت رو آزاد کني."};
+                          "می تونی با چاقو خودت رو آزاد کنی."};
 constexpr Hint kBloodStainHint{"Maybe you can find out the password from blood stains.",
-                               "شايد از روی لکه های خون بتوني رمز رو حدس بزني. "};
+                               "شاید از روی لکه های خون بتونی رمز رو حدس بزنی. "};
 constexpr Hint kUvLightHint{"Maybe the UV light will help us find out the password.",
-                            "شايد لامپ UV کمک کنه رمز گاوصندوق رو پيدا کنيم."};
-constexpr Hint kSafeHint{"We should open the safe.", "بايد گاوصندوق رو باز کنيم."};
+                            "شاید لامپ UV کمک کنه رمز گاوصندوق رو پیدا کنیم."};
+constexpr Hint kSafeHint{"We should open the safe.", "باید گاوصندوق رو باز کنیم."};
 
 // The puzzles' state as the room records tell it; a missing record reads as nothing done.
 struct PuzzleState {

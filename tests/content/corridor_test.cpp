@@ -70,7 +70,7 @@ TEST_F(CorridorTest, InPersianTheRefusalShowsShaped) {
     world.TapObject("DisposalRoomDoor");
     ASSERT_TRUE(world.RunUntil([&] { return !shown.empty(); }));
     EXPECT_EQ(shown,
-              platform::ShapeRtl("اين در فقط با کارت باز ميشه! بايد يه کارت همين دور و ورا باشه!"));
+              platform::ShapeRtl("این در فقط با کارت باز میشه! باید یه کارت همین دور و ورا باشه!"));
 }
 
 } // namespace

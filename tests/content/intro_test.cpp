@@ -67,8 +67,8 @@ TEST(Intro, SpeaksPersianToAPersianPlayer) {
     IntroRun run("FA");
     run.Play();
     ASSERT_EQ(run.lines.size(), 12u);
-    EXPECT_EQ(run.lines.front(), platform::ShapeRtl("چرا اينطوري به جسدت خيره شدي؟"));
-    EXPECT_EQ(run.lines.back(), platform::ShapeRtl("وايسا..."));
+    EXPECT_EQ(run.lines.front(), platform::ShapeRtl("چرا اینطوری به جسدت خیره شدی؟"));
+    EXPECT_EQ(run.lines.back(), platform::ShapeRtl("وایسا..."));
 }
 
 TEST(Intro, TheConversationHasElevenLinesLasting48Seconds) {

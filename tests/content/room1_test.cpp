@@ -167,8 +167,8 @@ TEST_F(Room1Test, TheBagsLinesAreInPersianForAPersianPlayer) {
     world.RunSeconds(8);
     EXPECT_EQ(world.lines,
               (std::vector<std::string>{
-                  platform::ShapeRtl("بهتره اين کيف رو بردارم!"),
-                  platform::ShapeRtl("اگه وسيله بدرد بخوری پيدا شد مي تونم توش نگهدارم!")}));
+                  platform::ShapeRtl("بهتره این کیف رو بردارم!"),
+                  platform::ShapeRtl("اگه وسیله بدرد بخوری پیدا شد می تونم توش نگهدارم!")}));
 }
 
 TEST_F(Room1Test, ATapOnTheBagSuppressesItsLinesAndTakingItShowsTheInventory) {

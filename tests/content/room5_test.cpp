@@ -565,10 +565,10 @@ TEST_F(Room5Test, InPersianTheLinesShowShapedWithTheirSpeakers) {
     Cut("Blue1");
     world.RunSeconds(9);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"EL", platform::ShapeRtl("اگه زمان تموم بشه بدنم با اسيد از بين مي ره!")},
-        {"EL", platform::ShapeRtl("بايد دستگاه رو از کار بندازم!")},
+        {"EL", platform::ShapeRtl("اگه زمان تموم بشه بدنم با اسید از بین می ره!")},
+        {"EL", platform::ShapeRtl("باید دستگاه رو از کار بندازم!")},
         {"EL", platform::ShapeRtl("دستگاه از کار افتاد!...")},
-        {"ELG", platform::ShapeRtl("بجنب! بايد ببينيم اين جسد مال توئه يا نه!")}};
+        {"ELG", platform::ShapeRtl("بجنب! باید ببینیم این جسد مال توئه یا نه!")}};
     EXPECT_EQ(shown, expected);
 }
 

@@ -112,7 +112,7 @@ TEST_F(Room7Test, WithTheGeneratorTheLaptopOpensTheEmailsOnePageAtATime) {
     EXPECT_FALSE(world.controller().isInputLocked);
 }
 
-TEST_F(Room7Test, InPersianTheButtonsShowShapedTextsWithTheArabicYeh) {
+TEST_F(Room7Test, InPersianTheButtonsShowShapedTextsWithThePersianYeh) {
     world.controller().Language = "FA";
     EnterPowered();
     OpenLaptop();
@@ -120,9 +120,8 @@ TEST_F(Room7Test, InPersianTheButtonsShowShapedTextsWithTheArabicYeh) {
     EXPECT_FLOAT_EQ(world.Scale("email2Btn_FA"), kButtonScale);
     EXPECT_EQ(world.Scale("email1Btn_EN"), 0);
     EXPECT_EQ(world.Scale("email2Btn_EN"), 0);
-    EXPECT_EQ(ButtonText("email1Btn_FA"), platform::ShapeRtl("ا\u064Aميل ۱: ژنراتور"));
-    EXPECT_EQ(ButtonText("email1Btn_FA").find(platform::ShapeRtl("\u06CC")), std::string::npos);
-    EXPECT_EQ(ButtonText("email2Btn_FA"), platform::ShapeRtl("ا\u064Aميل ۲: کل\u064Aد ون"));
+    EXPECT_EQ(ButtonText("email1Btn_FA"), platform::ShapeRtl("ایمیل ۱: ژنراتور"));
+    EXPECT_EQ(ButtonText("email2Btn_FA"), platform::ShapeRtl("ایمیل ۲: کلید ون"));
 
     world.TapElement("email2Btn_FA");
     EXPECT_EQ(ShownPages(), Pages{"email2_FA"});

@@ -132,8 +132,8 @@ TEST(PuzzleHints, PersianHintsAreShapedButThePlaceholderIsNot) {
         int room;
         Records records;
         const char* persian;
-    } cases[] = {{1, keypadSeen, "شايد از روی لکه های خون بتوني رمز رو حدس بزني. "},
-                 {7, RopeDone({}), "بايد گاوصندوق رو باز کنيم."},
+    } cases[] = {{1, keypadSeen, "شاید از روی لکه های خون بتونی رمز رو حدس بزنی. "},
+                 {7, RopeDone({}), "باید گاوصندوق رو باز کنیم."},
                  {3, RopeDone({}), nullptr}};
     for (const auto& c : cases) {
         Record(world.controller(), c.records);

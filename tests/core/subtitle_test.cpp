@@ -189,7 +189,7 @@ TEST_F(SubtitleTest, EachLanguageShowsOnlyItsOwnBoxWithItsTextAndPortrait) {
         for (const char* name : {"Subtitle_EN", "SpeakerIcon_EN", "Subtitle", "SpeakerIcon"}) {
             Child(name).SetActive(true);
         }
-        const Dialog line = Line(5, "MG", 3, "Deal?", "موافقي؟");
+        const Dialog line = Line(5, "MG", 3, "Deal?", "موافقی؟");
         controller->ShowSubTitle(true, {line});
         world.Frames(1);
         const std::string expected = c.language == std::string("EN") ? line.EnText : line.FaText;
@@ -201,8 +201,8 @@ TEST_F(SubtitleTest, EachLanguageShowsOnlyItsOwnBoxWithItsTextAndPortrait) {
         EXPECT_FALSE(Child(c.hiddenIcon).activeSelf());
         controller->StopAllSubtitles();
     }
-    EXPECT_EQ(shown.back(), "MG: " + platform::ShapeRtl("موافقي؟"));
-    EXPECT_NE(platform::ShapeRtl("موافقي؟"), "موافقي؟");
+    EXPECT_EQ(shown.back(), "MG: " + platform::ShapeRtl("موافقی؟"));
+    EXPECT_NE(platform::ShapeRtl("موافقی؟"), "موافقی؟");
 }
 
 TEST_F(SubtitleTest, AnUnknownSpeakerEmptiesThePortraitAndNoSpeakerKeepsIt) {

@@ -264,7 +264,7 @@ TEST_F(MainMenuTest, PersianItemsShowTheirShapedLabelsAndALanguageChangeRelaysTh
     OpenMenu("FA");
     EXPECT_TRUE(Shown(Main("MainMenu/MenuItems_FA")));
     EXPECT_FALSE(Shown(Main("MainMenu/MenuItems_EN")));
-    EXPECT_EQ(Text(MainItem("NewGame", "FA"))->text, platform::ShapeRtl("بازي جديد"));
+    EXPECT_EQ(Text(MainItem("NewGame", "FA"))->text, platform::ShapeRtl("بازی جدید"));
     EXPECT_EQ(Text(MainItem("Quit", "FA"))->text, platform::ShapeRtl("خروج"));
     EXPECT_EQ(Text(MainItem("Quit", "FA"))->color, (platform::Color{0, 0, 0, 1}));
     auto* menu = platform::Scenes().FindObjectOfType<MenuEventHandler>();
