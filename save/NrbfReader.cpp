@@ -2,6 +2,7 @@
 
 #include "save/FlatIdMap.h"
 #include "save/NrbfFormat.h"
+#include "save/SaveLimits.h"
 #include "save/Utf8.h"
 
 #include <array>
@@ -33,12 +34,6 @@ constexpr std::size_t kTypicalClasses = 8;
 constexpr std::size_t kTypicalObjects = 128;
 constexpr std::size_t kFewOtherIds = 8;
 constexpr std::size_t kScratchBytes = 32 * 1024;
-
-// What the record may hold written out in full, every shared string and record repeated at each
-// reference (as the JSON form and the game's restore see it), in list elements plus string bytes.
-// A finished game's save holds about 150, so this is far beyond any real save, yet it keeps
-// a small stream that refers to one big part many times from expanding into gigabytes.
-constexpr std::size_t kExpandedBudget = 64 * 1024;
 
 // Why the stream is refused; thrown inside the reader only.
 struct Refusal {
@@ -923,7 +918,7 @@ private:
                    std::to_string(array->length));
         }
         if (static_cast<std::size_t>(size) > budget_) {
-            Refuse("the lists hold more elements than the stream has bytes");
+            Refuse(save_limits::MoreElementsThanBytes());
         }
         budget_ -= static_cast<std::size_t>(size);
         Charge(static_cast<std::size_t>(size));
@@ -1066,14 +1061,11 @@ private:
         }
     }
 
-    // Counts part of the record written out in full against kExpandedBudget.
+    // Counts part of the record written out in full against the expanded budget.
     void Charge(std::size_t amount) {
         expanded_ += amount;
-        if (expanded_ > kExpandedBudget) [[unlikely]] {
-            Refuse("the record written out in full, every shared part repeated at each reference, "
-                   "would exceed " +
-                   std::to_string(kExpandedBudget) +
-                   " list elements and string bytes, far more than any real save");
+        if (expanded_ > save_limits::kExpandedBudget) [[unlikely]] {
+            Refuse(save_limits::ExpandedTooLarge());
         }
     }
 

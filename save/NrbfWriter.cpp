@@ -2,6 +2,7 @@
 
 #include "save/FlatIdMap.h"
 #include "save/NrbfFormat.h"
+#include "save/SaveLimits.h"
 #include "save/Utf8.h"
 
 #include <algorithm>
@@ -460,4 +461,15 @@ std::vector<std::uint8_t> WriteSaveGame(const SaveGame& save) {
     out.resize(kTypicalSize);
     Writer(out).Write(save);
     return out;
+}
+
+std::variant<std::vector<std::uint8_t>, std::string> WriteReadableSaveGame(const SaveGame& save) {
+    if (save_limits::ExpandedSize(save) > save_limits::kExpandedBudget) {
+        return save_limits::ExpandedTooLarge();
+    }
+    std::vector<std::uint8_t> bytes = WriteSaveGame(save);
+    if (save_limits::DistinctListElements(save) > bytes.size()) {
+        return save_limits::MoreElementsThanBytes();
+    }
+    return bytes;
 }

@@ -1,5 +1,6 @@
 #include "save/SaveGameJson.h"
 
+#include "save/NrbfWriter.h"
 #include "save/Utf8.h"
 
 #include <algorithm>
@@ -640,4 +641,12 @@ std::variant<SaveGame, std::string> ParseSaveGameJson(std::string_view text) {
     } catch (const BadJson& bad) {
         return bad.message;
     }
+}
+
+std::variant<std::vector<std::uint8_t>, std::string> SaveStreamFromJson(std::string_view text) {
+    auto save = ParseSaveGameJson(text);
+    if (auto* why = std::get_if<std::string>(&save)) {
+        return std::move(*why);
+    }
+    return WriteReadableSaveGame(std::get<SaveGame>(save));
 }

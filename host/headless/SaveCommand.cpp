@@ -3,7 +3,6 @@
 #include "host/headless/PrintableLine.h"
 #include "platform/storage.h"
 #include "save/NrbfReader.h"
-#include "save/NrbfWriter.h"
 #include "save/SaveGameJson.h"
 
 #include <string>
@@ -51,13 +50,14 @@ int Write(std::string_view json, std::string_view target, std::ostream& err) {
         Complain(err, "tarrowden save write: cannot read " + Quoted(json) + ": " + error.what());
         return kBadInput;
     }
-    auto save = ParseSaveGameJson({reinterpret_cast<const char*>(text.data()), text.size()});
-    if (auto* why = std::get_if<std::string>(&save)) {
+    auto stream = SaveStreamFromJson({reinterpret_cast<const char*>(text.data()), text.size()});
+    if (auto* why = std::get_if<std::string>(&stream)) {
         Complain(err, "tarrowden save write: " + Quoted(json) + ": " + *why);
         return kBadInput;
     }
     try {
-        platform::WriteFileAtomically(std::string(target), WriteSaveGame(std::get<SaveGame>(save)));
+        platform::WriteFileAtomically(std::string(target),
+                                      std::get<std::vector<std::uint8_t>>(stream));
     } catch (const std::exception& error) {
         Complain(err, "tarrowden save write: cannot write " + Quoted(target) + ": " + error.what());
         return kBadInput;
