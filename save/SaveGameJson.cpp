@@ -246,39 +246,62 @@ std::string Clipped(std::string_view text, std::size_t limit) {
     return std::string(text.substr(0, end)) + "…";
 }
 
-// Checks the document as it is parsed: no object repeats a key (the canonical form has none, and
-// the last would silently win), and nothing nests deeper than the save form, refused before a
-// deep nesting costs memory.
-class StrictShape {
+// Checks the document in a first pass over its events, before any of it is built: no object
+// repeats a key (the canonical form has none, and the last would silently win), and nothing nests
+// deeper than the save form, refused before a deep nesting costs memory. A syntax error stops the
+// pass; the parse that builds the document then reports it. (A callback on the building parse
+// would do the same checks, but nlohmann's callback parser rescans a list at the end of each of
+// its objects: quadratic in a long list of rooms or states.)
+class StrictShape : public nlohmann::json_sax<Json> {
 public:
-    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            if (depth >= kMaxNesting) {
-                throw BadJson{"bad save JSON: nested deeper than the save form's " +
-                              std::to_string(kMaxNesting) + " levels"};
-            }
-            if (event == Json::parse_event_t::object_start) {
-                keys_.emplace_back();
-            }
-            return true;
-        case Json::parse_event_t::key:
-            if (!keys_.back().insert(parsed.get<std::string>()).second) {
-                JsonText quoted;
-                quoted.Text(Clipped(parsed.get_ref<const std::string&>(), kMaxShownKey));
-                throw BadJson{"bad save JSON: the key " + quoted.out + " twice in one object"};
-            }
-            return true;
-        case Json::parse_event_t::object_end:
-            keys_.pop_back();
-            return true;
-        default:
-            return true;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+
+    bool start_object(std::size_t) override {
+        Open();
+        keys_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (!keys_.back().insert(key).second) {
+            JsonText quoted;
+            quoted.Text(Clipped(key, kMaxShownKey));
+            throw BadJson{"bad save JSON: the key " + quoted.out + " twice in one object"};
         }
+        return true;
+    }
+    bool end_object() override {
+        keys_.pop_back();
+        --open_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Open();
+        return true;
+    }
+    bool end_array() override {
+        --open_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
     }
 
 private:
+    void Open() {
+        if (open_ >= kMaxNesting) {
+            throw BadJson{"bad save JSON: nested deeper than the save form's " +
+                          std::to_string(kMaxNesting) + " levels"};
+        }
+        ++open_;
+    }
+
+    int open_ = 0;
     std::vector<std::set<std::string, std::less<>>> keys_;
 };
 
@@ -625,7 +648,8 @@ std::variant<SaveGame, std::string> ParseSaveGameJson(std::string_view text) {
     Json root;
     try {
         StrictShape shape;
-        root = Json::parse(text, std::ref(shape));
+        Json::sax_parse(text, &shape);
+        root = Json::parse(text);
     } catch (const BadJson& bad) {
         return bad.message;
     } catch (const Json::out_of_range&) {
