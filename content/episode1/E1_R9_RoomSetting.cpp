@@ -1,5 +1,7 @@
 #include "content/episode1/E1_R9_RoomSetting.h"
 
+#include "core/GameController.h"
+#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 
@@ -12,5 +14,11 @@ void E1_R9_RoomSetting::Subscribe() {
 void E1_R9_RoomSetting::ApplyState(const RoomState& state) {
     if (state.Id == 1 && handGunPickup != nullptr) {
         PlaceItem(handGunPickup->gameObject().GetComponent<Item>(), state.IsChanged);
+    }
+}
+
+void E1_R9_RoomSetting::AfterApply() {
+    if (GameController* controller = GlobalProperties::GameController()) {
+        controller->SetGlobalUI();
     }
 }

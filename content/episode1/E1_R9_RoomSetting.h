@@ -15,4 +15,7 @@ public:
 protected:
     void Subscribe() override;
     void ApplyState(const RoomState& state) override;
+    // The inventory and pick-ups as in every room after the first: a resumed game starts here
+    // with them off.
+    void AfterApply() override;
 };
