@@ -19,6 +19,7 @@ void E1_GameOver::OnFirstFrame() {
     }
     GameGlobalProperties::HideSettingsButton();
     if (GameController* controller = GlobalProperties::GameController()) {
+        controller->CloseInventoryWindow();
         controller->StartCutScene();
     }
     if (AudioManager* audio = GlobalProperties::AudioManager()) {

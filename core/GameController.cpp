@@ -207,6 +207,15 @@ void GameController::ResetGameSettings() {
     }
     KeypadButton::ResetKeyPad();
     SafeKeypadButton::ResetKeyPad();
+    CloseInventoryWindow();
+}
+
+void GameController::CloseInventoryWindow() {
+    const InventoryManager* inventory = GlobalProperties::Inventory();
+    InventoryButton* button = GlobalProperties::InventoryButton();
+    if (inventory != nullptr && button != nullptr && inventory->IsWindowOpen()) {
+        button->CloseInventory();
+    }
 }
 
 void GameController::RemoveAllItems() {
@@ -282,6 +291,7 @@ bool GameController::LoadGame() {
     if (const std::string problem = RestoreProblem(record); !problem.empty()) {
         return LoadFailed(problem);
     }
+    CloseInventoryWindow();
     RestoreSaveGame(*this, record);
     return true;
 }

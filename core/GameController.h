@@ -56,15 +56,19 @@ public:
     void EndCutScene();
     // Restores the in-game buttons, and whether items may be picked up, in later rooms.
     void SetGlobalUI();
-    // Forgets every room's state for a new game.
+    // Forgets every room's state for a new game, and closes the inventory window.
     void ResetGameSettings() override;
+    // Closes an open inventory window: it belongs to the game being left, and its input lock
+    // would outlive it.
+    void CloseInventoryWindow();
 
     // Writes the auto-save, throwing nothing (a failure is logged in one line): the complete new
     // file goes beside the old one and is renamed over it, so an interrupted save leaves the old
     // one readable.
     void SaveGame() override;
-    // Reads the auto-save and restores the game. False, with one line logged, when there is no
-    // good save; then nothing has changed but the emptied using slot.
+    // Reads the auto-save and restores the game, the inventory window closed. False, with one
+    // line logged, when there is no good save; then nothing has changed but the emptied using
+    // slot.
     bool LoadGame() override;
     std::string SaveFilePath() const override;
     void RemoveAllItems() override;

@@ -318,6 +318,29 @@ TEST_F(Room5Test, TheCountdownsEndWithTheViewOpenEndsTheGame) {
     EXPECT_TRUE(world.RunUntilScene("E1_GameOver"));
 }
 
+TEST_F(Room5Test, AGameOverWithTheInventoryOpenReloadsWithEveryWindowClosed) {
+    countdown().minutes = 0;
+    countdown().seconds = 3;
+    world.EnterFrom(5, 2);
+    world.StartCountdown();
+    TapUi(world, "InventoryButton");
+    InventoryManager& inventory = *GlobalProperties::Inventory();
+    ASSERT_TRUE(inventory.IsWindowOpen());
+    ASSERT_TRUE(world.RunUntilScene("E1_GameOver"));
+    world.Frames(2);
+    EXPECT_FALSE(inventory.IsWindowOpen());
+    EXPECT_FALSE(world.Shown("InventoryButton"));
+
+    ASSERT_TRUE(world.RunUntilScene("E1_R5"));
+    world.Frames(3);
+    EXPECT_FALSE(inventory.IsWindowOpen());
+    EXPECT_EQ(world.Get<platform::UIImage>("InventoryButton").sprite, "InventoryClosed");
+    world.StartCountdown();
+    EXPECT_TRUE(world.Global(3));
+    EXPECT_FALSE(inventory.IsWindowOpen());
+    EXPECT_FALSE(world.controller().isInputLocked);
+}
+
 TEST_F(Room5Test, ARightWireCutBeforeLeavingIsShownCutAndCountsOnReturn) {
     PlayToOpenDoor();
     Cut("Blue1");
