@@ -129,22 +129,38 @@ template <class F> void SceneManager::ForEachObject(F&& visit) const {
     }
 }
 
-GameObject* SceneManager::Find(std::string_view name) const {
+template <class F> void SceneManager::ForEachNamed(std::string_view name, F&& visit) const {
     const auto slash = name.find('/');
     const std::string_view head = name.substr(0, slash);
-    GameObject* found = nullptr;
     ForEachObject([&](GameObject& object) {
         if (!object.activeInHierarchy() || object.destroyed() || object.name != head) {
             return true;
         }
         if (slash == std::string_view::npos) {
-            found = &object;
-            return false;
+            return visit(object);
         }
         Transform* below = object.transform().Find(name.substr(slash + 1));
         if (below != nullptr && below->gameObject().activeInHierarchy()) {
-            found = &below->gameObject();
-            return false;
+            return visit(below->gameObject());
+        }
+        return true;
+    });
+}
+
+GameObject* SceneManager::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachNamed(name, [&found](GameObject& object) {
+        found = &object;
+        return false;
+    });
+    return found;
+}
+
+std::vector<GameObject*> SceneManager::FindAll(std::string_view name) const {
+    std::vector<GameObject*> found;
+    ForEachNamed(name, [&found](GameObject& object) {
+        if (std::find(found.begin(), found.end(), &object) == found.end()) {
+            found.push_back(&object);
         }
         return true;
     });

@@ -74,6 +74,8 @@ public:
 
     // The first active object with that name; "a/b" finds "a" and then its descendant "b".
     GameObject* Find(std::string_view name) const;
+    // Every active object Find could give, in the order Find looks.
+    std::vector<GameObject*> FindAll(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType() const {
@@ -123,6 +125,8 @@ private:
     void CreateComponents(GameObject& object);
     static bool IsFindable(const Component& c);
     template <class F> void ForEachObject(F&& visit) const;
+    // Visits the active objects that match a Find name until the visit returns false.
+    template <class F> void ForEachNamed(std::string_view name, F&& visit) const;
     void DestroyMarked();
     void Build(const std::string& name);
 

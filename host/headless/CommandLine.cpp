@@ -56,8 +56,10 @@ cannot hold "#"); blank lines are ignored. Screen points are pixels from the low
   tap X Y                    press at the point for one frame, release on the next
   tap-object NAME            tap the active object NAME where it shows: a UI element at the
                              centre of its rectangle, anything else at its world position seen
-                             through the main camera. If the object (or the camera) is missing,
-                             the run fails and stops there.
+                             through the main camera (of several so named, the first a player
+                             could tap). If a player could not tap it there (missing, hidden by
+                             zero scale, off the screen, covered by another element, no
+                             camera), the run fails and stops there.
   press X Y                  press (or keep holding) at the point for one frame
   drag X Y                   move the held pointer to the point for one frame
   release                    release the pointer where it is, for one frame

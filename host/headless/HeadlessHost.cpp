@@ -8,6 +8,7 @@
 #include "host/headless/Numbers.h"
 #include "host/headless/PrintableLine.h"
 #include "host/headless/StartupError.h"
+#include "host/headless/TapTarget.h"
 #include "interaction/Interaction.h"
 #include "inventory/InventoryManager.h"
 #include "platform/audio.h"
@@ -245,21 +246,14 @@ void HeadlessHost::Execute(const ScriptCommand& command) {
 
 void HeadlessHost::TapObject(const ScriptCommand& command) {
     const std::string& name = command.text;
-    const platform::GameObject* object = engine_->scenes().Find(name);
-    const platform::Camera* camera = platform::Camera::main();
-    const auto* element = object != nullptr ? object->GetComponent<platform::UIElement>() : nullptr;
-    if (object == nullptr || (element == nullptr && camera == nullptr)) {
-        const char* why = object == nullptr ? "no active object of that name" : "no main camera";
-        Fail(command, "input", "tap-object FAILED " + name + " (" + why + ")");
+    const TapTarget target = FindTapTarget(engine_->scenes().FindAll(name));
+    if (!target.tappable()) {
+        Fail(command, "input", "tap-object FAILED " + name + " (" + target.why + ")");
         aborted_ = true;
         return;
     }
-    // A UI element lives in screen pixels already; anything else is seen through the camera.
-    const platform::Vec2 screen = element != nullptr
-                                      ? element->screenRect().Center()
-                                      : camera->WorldToScreenPoint(object->transform().position());
-    TraceInput("tap-object " + name, {screen.x, screen.y});
-    Tap(screen);
+    TraceInput("tap-object " + name, {target.point.x, target.point.y});
+    Tap(target.point);
 }
 
 void HeadlessHost::Expect(const ScriptCommand& command) {

@@ -99,16 +99,40 @@ TEST(HeadlessRun, TapsAnObjectWhereItShowsOnTheScreen) {
     options.screenWidth = 800;
     options.screenHeight = 600;
     const RunResult run =
-        Play("wait 0.1\ntap-object Main Camera\ntap-object InventoryButton\n", options);
+        Play("wait 6\ntap-object NewGame_EN\nwait 3\ntap-object Main Camera\n", options);
+    // The UI, laid out for 1920 x 1080, is fitted into the 800 x 600 screen: scale 5/12, 75 px
+    // bars above and below; the item's centre (960, 750) shows at (400, 387.5). Of the two
+    // "NewGame_EN", the paused game's is hidden and the title menu's is tapped.
+    EXPECT_NE(run.out.find("] input tap-object NewGame_EN 400 387.5\n"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("] input tap-object Main Camera 400 300\n"), std::string::npos)
         << run.out;
-    // The UI, laid out for 1920 x 1080, is fitted into the 800 x 600 screen: scale 5/12, 75 px
-    // bars above and below; the button's centre (1820, 980) shows at (758.3, 483.3).
-    EXPECT_NE(
-        run.out.find("] input tap-object InventoryButton 758.3333129882812 483.33331298828125\n"),
-        std::string::npos)
-        << run.out;
     EXPECT_EQ(run.code, 0);
+}
+
+// What a player could not tap there fails the script in one line, saying why.
+TEST(HeadlessRun, TapObjectFailsOnAnObjectAPlayerCouldNotTapThere) {
+    const struct {
+        std::string script;
+        std::string failure;
+    } cases[] = {
+        {"wait 6\ntap-object SettingsButton\n",
+         "walk.txt:2: [   6.000 f360] input tap-object FAILED SettingsButton (not shown: zero "
+         "scale)\n"},
+        {"wait 0.1\ntap-object Main Camera\n",
+         "walk.txt:2: [   0.100 f6] input tap-object FAILED Main Camera (covered by "
+         "SplashImage)\n"},
+        {"wait 6\ntap-object MenuContainer/MainMenu/MenuItems_EN/NewGame_EN/Text\n",
+         "walk.txt:2: [   6.000 f360] input tap-object FAILED "
+         "MenuContainer/MainMenu/MenuItems_EN/NewGame_EN/Text (not a tap target)\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Play(c.script, Options(10));
+        EXPECT_EQ(run.err, c.failure) << run.out;
+        EXPECT_NE(LastLine(run.out).find(", stopped: a tap-object failed"), std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.code, 1);
+    }
 }
 
 TEST(HeadlessRun, StopsTheRunWhenAnObjectToTapCannotBeSeen) {

@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using platform::GameObject;
 using platform::Scene;
@@ -91,6 +92,24 @@ TEST(SceneManager, FindsActiveObjectsOnly) {
     EXPECT_EQ(scenes.FindWithTag("Interactable"), nullptr);
     EXPECT_EQ(scenes.FindObjectOfType<Marker>(), nullptr);
     EXPECT_NE(parent->transform().Find("child"), nullptr);
+}
+
+TEST(SceneManager, FindAllListsEveryActiveObjectOfTheNameInTheOrderFindLooks) {
+    TestWorld world;
+    auto& scenes = world.engine->scenes();
+    GameObject* first = nullptr;
+    GameObject* hidden = nullptr;
+    GameObject* below = nullptr;
+    world.Load("A", [&](Scene& s) {
+        first = &s.CreateObject("item");
+        hidden = &s.CreateObject("item");
+        below = &s.CreateObject("item", &s.CreateObject("menu"));
+    });
+    hidden->SetActive(false);
+    EXPECT_EQ(scenes.FindAll("item"), (std::vector<GameObject*>{first, below}));
+    EXPECT_EQ(scenes.FindAll("menu/item"), (std::vector<GameObject*>{below}));
+    EXPECT_TRUE(scenes.FindAll("nothing").empty());
+    EXPECT_EQ(scenes.Find("item"), first);
 }
 
 TEST(Transform, DerivesWorldPositionThroughParentScale) {

@@ -48,12 +48,14 @@ constexpr const char* kToTheMenu = "wait 6\nexpect-scene E1_Menu\n";
 // A new game to room 1, the rope cut, and a walk towards the door without the bag: the bag
 // holds her back and she says why. The swipe's points are those of a 1920 x 1080 screen, placed
 // as the picture is on the actual one (a 4:3 screen shows it at 3/4 between bars).
-std::string ToTheBagLine(float scale, float bottom) {
+std::string ToTheBagLine(const std::string& language, float scale, float bottom) {
     auto point = [&](float x, float y) {
         return std::to_string(x * scale) + " " + std::to_string(bottom + y * scale);
     };
     return "wait 6\n"
-           "tap-object NewGame_EN\n"
+           "tap-object NewGame_" +
+           language +
+           "\n"
            "wait 67\n"
            "expect-scene E1_R1\n"
            "swipe " +
@@ -121,7 +123,8 @@ TEST(GamePictures, RoomOneShowsTheBagLineAndA4To3ScreenItsBars) {
     // On 1440 x 1080 the 1920 x 1080 layout shrinks to 3/4 in a band from y 135 to 945.
     for (const Case& c : {Case{"EN", 1920, 1, 0, {440, 60, 1200, 120}, false},
                           Case{"FA", 1440, 0.75f, 135, {210, 180, 900, 90}, true}}) {
-        const GamePicture game(c.language, ToTheBagLine(c.scale, c.bottom), c.width, 1080);
+        const GamePicture game(c.language, ToTheBagLine(c.language, c.scale, c.bottom), c.width,
+                               1080);
         ASSERT_EQ(game.code, 0) << game.failures();
         const SDL_Surface& shot = game.picture();
         const Rect first = c.fromTheRight ? RightHalf(c.subtitle) : LeftHalf(c.subtitle);
