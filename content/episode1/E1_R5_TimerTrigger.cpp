@@ -4,6 +4,7 @@
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomCompanions.h"
+#include "content/episode1/RoomScript.h"
 #include "core/GameController.h"
 #include "core/base/GlobalProperties.h"
 #include "core/base/InputLock.h"
@@ -36,7 +37,19 @@ void E1_R5_TimerTrigger::Trigger_Triggered() {
     }
     SetGlobalState(GlobalState::CountdownTriggered, true);
     SetInputLocked(true);
+    cutSceneUnderWay_ = true;
     AnimatePlayer();
+}
+
+// A walk begun before the trigger can still carry the character out through a door while the
+// cut-scene waits; the room then goes before the countdown starts, so the next entry plays it.
+void E1_R5_TimerTrigger::OnDestroyed() {
+    if (!cutSceneUnderWay_) {
+        return;
+    }
+    if (RoomState* triggered = RoomScript::GlobalState(GlobalState::CountdownTriggered)) {
+        triggered->IsChanged = false;
+    }
 }
 
 void E1_R5_TimerTrigger::AnimatePlayer() {
@@ -90,6 +103,7 @@ void E1_R5_TimerTrigger::Arrive() {
                "اگه زمان تموم بشه بدنم با اسید از بین می ره!", 4, "EL"},
               {2, "I must stop the device.", "باید دستگاه رو از کار بندازم!", 3, "EL"}});
     canMove = false;
+    cutSceneUnderWay_ = false;
     if (controller != nullptr) {
         controller->EndCutScene();
     }

@@ -27,9 +27,14 @@ public:
     void OnFirstFrame() override;
     // Runs the character to the spot, then starts the countdown.
     void OnFrame() override;
+    // Forgets the trigger when the room goes before the countdown started.
+    void OnDestroyed() override;
 
 private:
     void Trigger_Triggered();
     platform::Routine EntryRoutine();
     void Arrive();
+
+    // From the trigger until the countdown starts.
+    bool cutSceneUnderWay_ = false;
 };

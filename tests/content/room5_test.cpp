@@ -641,3 +641,18 @@ TEST_F(Room5Test, TheGateBarsStandOnTheFloorWhileShutAndRiseClearOfThePathWhenOp
         world.RunUntil([this] { return world.gate().gateState == E1_R5_Gate::State::Open; }, 10));
     EXPECT_GT(BarsSpan(world.gate()).first, floor + 2);
 }
+
+// Entering from room 9 and tapping the disposal door at once: the walk crosses the trigger, and
+// the door is reached while the cut-scene waits.
+TEST_F(Room5Test, LeavingDuringTheEntryCutSceneStillStartsTheCountdownOnTheNextEntry) {
+    world.EnterFrom(5, 9);
+    world.TapObject("DisposalDoor");
+    ASSERT_TRUE(world.RunUntil([this] { return world.Global(3); }));
+    ASSERT_TRUE(world.RunUntilScene("E1_R2"));
+    EXPECT_FALSE(world.CountdownRunning());
+    world.Frames(2);
+    world.EnterFrom(5, 2);
+    world.StartCountdown();
+    EXPECT_TRUE(world.CountdownRunning());
+    EXPECT_EQ(Said(kCountdownLines[0]), 1);
+}
