@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-// The record kinds, type codes and names of the save file's MS-NRBF stream, shared by its
-// writer and its reader.
+// The record kinds, type codes and class names of the save file's MS-NRBF stream, shared by
+// its writer and its reader; the members of its classes are in save/SaveSchema.h.
 namespace nrbf {
 
 enum class RecordType : std::uint8_t {
@@ -86,26 +86,5 @@ inline constexpr std::string_view kStringList =
 inline constexpr std::string_view kObjectList =
     "System.Collections.Generic.List`1[[System.Object, mscorlib, Version=4.0.0.0, "
     "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
-
-inline constexpr std::string_view kDateTimeMember = "<DateTime>k__BackingField";
-inline constexpr std::string_view kNameMember = "<Name>k__BackingField";
-inline constexpr std::string_view kRoomNumberMember = "RoomNumber";
-inline constexpr std::string_view kPositionXMember = "<AgentPostionX>k__BackingField";
-inline constexpr std::string_view kPositionYMember = "<AgentPostionY>k__BackingField";
-inline constexpr std::string_view kDirectionMember = "<AgentDirection>k__BackingField";
-inline constexpr std::string_view kRoomSettingsMember = "<RoomSettings>k__BackingField";
-inline constexpr std::string_view kSerialsMember = "<InventoryItemSerials>k__BackingField";
-inline constexpr std::string_view kOriginNodeMember = "<AgentOriginNode>k__BackingField";
-inline constexpr std::string_view kDestinationNodeMember = "<AgentDestinationNode>k__BackingField";
-inline constexpr std::string_view kIsGameFinishedMember = "<IsGameFinished>k__BackingField";
-inline constexpr std::string_view kDirectionValueMember = "value__";
-inline constexpr std::string_view kRoomNameMember = "<RoomName>k__BackingField";
-inline constexpr std::string_view kStatesMember = "_states";
-inline constexpr std::string_view kIdMember = "<Id>k__BackingField";
-inline constexpr std::string_view kIsChangedMember = "<IsChanged>k__BackingField";
-inline constexpr std::string_view kValuesMember = "_values";
-inline constexpr std::string_view kItemsMember = "_items";
-inline constexpr std::string_view kSizeMember = "_size";
-inline constexpr std::string_view kVersionMember = "_version";
 
 } // namespace nrbf

@@ -3,6 +3,7 @@
 #include "save/FlatIdMap.h"
 #include "save/NrbfFormat.h"
 #include "save/SaveLimits.h"
+#include "save/SaveSchema.h"
 #include "save/Utf8.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <type_traits>
 
 using namespace nrbf;
+using save_schema::MemberWire;
 
 namespace {
 
@@ -133,57 +135,76 @@ private:
         return true;
     }
 
-    void MemberNames(std::initializer_list<std::string_view> names) {
-        Int32(static_cast<std::int32_t>(names.size()));
-        for (std::string_view name : names) {
-            Text(name);
+    // A class's name and its members' names, wire types and additional type information.
+    template <std::size_t Count>
+    void Metadata(std::string_view className, const std::array<MemberWire, Count>& members) {
+        Text(className);
+        Int32(static_cast<std::int32_t>(Count));
+        for (const MemberWire& member : members) {
+            Text(member.name);
         }
+        for (const MemberWire& member : members) {
+            Byte(member.wire.type);
+        }
+        for (const MemberWire& member : members) {
+            AdditionalInfo(member.wire);
+        }
+    }
+
+    void AdditionalInfo(const save_schema::WireType& wire) {
+        switch (wire.type) {
+        case BinaryType::Primitive:
+            Byte(wire.primitive);
+            break;
+        case BinaryType::Class:
+            ClassTypeInfo(wire.className);
+            break;
+        case BinaryType::SystemClass:
+            Text(wire.className);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // A record's members in stream order, each written as its type is.
+    template <class Schema, class Record> void Members(const Schema& schema, const Record& record) {
+        save_schema::ForEachMember(schema,
+                                   [&](const auto& member) { Value(record.*member.field); });
     }
 
     void WriteSaveGameRecord(const SaveGame& save) {
         Byte(RecordType::ClassWithMembersAndTypes);
         Int32(kRootId);
-        Text(kSaveGameClass);
-        MemberNames({kDateTimeMember, kNameMember, kRoomNumberMember, kPositionXMember,
-                     kPositionYMember, kDirectionMember, kRoomSettingsMember, kSerialsMember,
-                     kOriginNodeMember, kDestinationNodeMember, kIsGameFinishedMember});
-        for (BinaryType type : {BinaryType::Primitive, BinaryType::String, BinaryType::Primitive,
-                                BinaryType::Primitive, BinaryType::Primitive, BinaryType::Class,
-                                BinaryType::SystemClass, BinaryType::SystemClass,
-                                BinaryType::String, BinaryType::String, BinaryType::Primitive}) {
-            Byte(type);
-        }
-        Byte(PrimitiveType::DateTime);
-        Byte(PrimitiveType::Int32);
-        Byte(PrimitiveType::Single);
-        Byte(PrimitiveType::Single);
-        ClassTypeInfo(kDirectionClass);
-        Text(kRoomSettingList);
-        Text(kStringList);
-        Byte(PrimitiveType::Boolean);
+        Metadata(save_schema::kSaveGame.name, save_schema::kSaveGame.Wires());
         Int32(kLibraryId);
+        Members(save_schema::kSaveGame, save);
+    }
 
-        Raw(save.DateTime.ToBinary());
-        StringValue(save.Name);
-        Int32(save.RoomNumber);
-        Raw(save.AgentPostionX);
-        Raw(save.AgentPostionY);
-        DirectionValue(save.AgentDirection);
-        ListReference(Kind::RoomSettingList, save.RoomSettings);
-        ListReference(Kind::SerialList, save.InventoryItemSerials);
-        StringValue(save.AgentOriginNode);
-        StringValue(save.AgentDestinationNode);
-        Byte(save.IsGameFinished ? 1 : 0);
+    void Value(const SaveDateTime& date) { Raw(date.ToBinary()); }
+    void Value(const SharedString& text) { StringValue(text); }
+    void Value(std::int32_t value) { Int32(value); }
+    void Value(float value) { Raw(value); }
+    void Value(bool value) { Byte(value ? 1 : 0); }
+    void Value(SaveGame::Direction direction) { DirectionValue(direction); }
+    void Value(const std::optional<SaveGame::RoomSettingList>& list) {
+        ListReference(Kind::RoomSettingList, list);
+    }
+    void Value(const std::optional<SaveGame::SerialList>& list) {
+        ListReference(Kind::SerialList, list);
+    }
+    void Value(const std::optional<RoomSetting::StateList>& list) {
+        ListReference(Kind::StateList, list);
+    }
+    void Value(const std::optional<RoomState::ValueList>& list) {
+        ListReference(Kind::ValueList, list);
     }
 
     // The direction is a value type: written inline, under a negative id.
     void DirectionValue(SaveGame::Direction direction) {
         Byte(RecordType::ClassWithMembersAndTypes);
         Int32(-nextId_++);
-        Text(kDirectionClass);
-        MemberNames({kDirectionValueMember});
-        Byte(BinaryType::Primitive);
-        Byte(PrimitiveType::Int32);
+        Metadata(kDirectionClass, save_schema::kDirectionMembers);
         Int32(kLibraryId);
         Int32(static_cast<std::int32_t>(direction));
     }
@@ -253,28 +274,27 @@ private:
         switch (pending.kind) {
         case Kind::RoomSettingList:
             WriteList(pending, *static_cast<const SaveGame::RoomSettingList*>(pending.object),
-                      BinaryType::Class, kRoomSettingList, kRoomSettingArray,
-                      Kind::RoomSettingArray);
+                      save_schema::kRoomSettingList, Kind::RoomSettingArray);
             break;
         case Kind::SerialList:
             WriteList(pending, *static_cast<const SaveGame::SerialList*>(pending.object),
-                      BinaryType::StringArray, kStringList, {}, Kind::SerialArray);
+                      save_schema::kSerialList, Kind::SerialArray);
             break;
         case Kind::StateList:
             WriteList(pending, *static_cast<const RoomSetting::StateList*>(pending.object),
-                      BinaryType::Class, kRoomStateList, kRoomStateArray, Kind::StateArray);
+                      save_schema::kStateList, Kind::StateArray);
             break;
         case Kind::ValueList:
             WriteList(pending, *static_cast<const RoomState::ValueList*>(pending.object),
-                      BinaryType::ObjectArray, kObjectList, {}, Kind::ValueArray);
+                      save_schema::kValueList, Kind::ValueArray);
             break;
         case Kind::RoomSettingArray:
             WriteClassArray(pending, static_cast<const SaveGame::RoomSettingList*>(pending.object),
-                            kRoomSettingClass, Kind::RoomSetting);
+                            save_schema::kRoomSettingList.elementClass, Kind::RoomSetting);
             break;
         case Kind::StateArray:
             WriteClassArray(pending, static_cast<const RoomSetting::StateList*>(pending.object),
-                            kRoomStateClass, Kind::RoomState);
+                            save_schema::kStateList.elementClass, Kind::RoomState);
             break;
         case Kind::SerialArray:
             WriteSerialArray(pending, static_cast<const SaveGame::SerialList*>(pending.object));
@@ -283,10 +303,12 @@ private:
             WriteValueArray(pending, static_cast<const RoomState::ValueList*>(pending.object));
             break;
         case Kind::RoomSetting:
-            WriteRoomSetting(pending, *static_cast<const RoomSetting*>(pending.object));
+            WriteRecord(pending, save_schema::kRoomSetting,
+                        *static_cast<const RoomSetting*>(pending.object));
             break;
         case Kind::RoomState:
-            WriteRoomState(pending, *static_cast<const RoomState*>(pending.object));
+            WriteRecord(pending, save_schema::kRoomState,
+                        *static_cast<const RoomState*>(pending.object));
             break;
         case Kind::Count:
             break;
@@ -294,19 +316,10 @@ private:
     }
 
     template <class List>
-    void WriteList(const Pending& pending, const List& list, BinaryType itemsType,
-                   std::string_view listClass, std::string_view arrayClass, Kind arrayKind) {
+    void WriteList(const Pending& pending, const List& list, const save_schema::ListClass& schema,
+                   Kind arrayKind) {
         if (BeginObject(pending.kind, pending.id, RecordType::SystemClassWithMembersAndTypes)) {
-            Text(listClass);
-            MemberNames({kItemsMember, kSizeMember, kVersionMember});
-            Byte(itemsType);
-            Byte(BinaryType::Primitive);
-            Byte(BinaryType::Primitive);
-            if (itemsType == BinaryType::Class) {
-                ClassTypeInfo(arrayClass);
-            }
-            Byte(PrimitiveType::Int32);
-            Byte(PrimitiveType::Int32);
+            Metadata(schema.name, schema.members);
         }
         if (list.empty()) {
             EmptyArrayReference(arrayKind);
@@ -381,10 +394,10 @@ private:
         Byte(RecordType::ArraySingleObject);
         Int32(pending.id);
         Int32(capacity);
-        Elements(values, capacity, [&](const RoomStateValue& value) { Value(value); });
+        Elements(values, capacity, [&](const RoomStateValue& value) { StateValue(value); });
     }
 
-    void Value(const RoomStateValue& value) {
+    void StateValue(const RoomStateValue& value) {
         std::visit([&](const auto& v) { TypedValue(v); }, value);
     }
 
@@ -415,34 +428,13 @@ private:
         std::memcpy(Reserve(utf8.size()), utf8.data(), utf8.size());
     }
 
-    void WriteRoomSetting(const Pending& pending, const RoomSetting& setting) {
-        if (BeginObject(Kind::RoomSetting, pending.id, RecordType::ClassWithMembersAndTypes)) {
-            Text(kRoomSettingClass);
-            MemberNames({kRoomNameMember, kStatesMember});
-            Byte(BinaryType::String);
-            Byte(BinaryType::SystemClass);
-            Text(kRoomStateList);
+    template <class Schema, class Record>
+    void WriteRecord(const Pending& pending, const Schema& schema, const Record& record) {
+        if (BeginObject(pending.kind, pending.id, RecordType::ClassWithMembersAndTypes)) {
+            Metadata(schema.name, schema.Wires());
             Int32(kLibraryId);
         }
-        StringValue(setting.RoomName);
-        ListReference(Kind::StateList, setting._states);
-    }
-
-    void WriteRoomState(const Pending& pending, const RoomState& state) {
-        if (BeginObject(Kind::RoomState, pending.id, RecordType::ClassWithMembersAndTypes)) {
-            Text(kRoomStateClass);
-            MemberNames({kIdMember, kIsChangedMember, kValuesMember});
-            Byte(BinaryType::Primitive);
-            Byte(BinaryType::Primitive);
-            Byte(BinaryType::SystemClass);
-            Byte(PrimitiveType::Int32);
-            Byte(PrimitiveType::Boolean);
-            Text(kObjectList);
-            Int32(kLibraryId);
-        }
-        Int32(state.Id);
-        Byte(state.IsChanged ? 1 : 0);
-        ListReference(Kind::ValueList, state._values);
+        Members(schema, record);
     }
 
     std::vector<std::uint8_t>& out_;

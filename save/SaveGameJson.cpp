@@ -1,6 +1,7 @@
 #include "save/SaveGameJson.h"
 
 #include "save/NrbfWriter.h"
+#include "save/SaveSchema.h"
 #include "save/Utf8.h"
 
 #include <algorithm>
@@ -179,47 +180,73 @@ void EmitValue(JsonText& json, const RoomStateValue& value) {
     json.Close('}');
 }
 
-// A null list as null, else its elements through emit.
-template <class List, class Emit>
-void EmitList(JsonText& json, const std::optional<List>& list, Emit emit) {
+void Emit(JsonText& json, const SaveDateTime& date) {
+    json.Open('{');
+    json.Key("ticks");
+    json.Integer(date.ticks);
+    json.Key("kind");
+    json.Integer(static_cast<int>(date.kind));
+    json.Close('}');
+}
+void Emit(JsonText& json, const SharedString& text) {
+    json.String(text);
+}
+void Emit(JsonText& json, std::int32_t value) {
+    json.Integer(value);
+}
+void Emit(JsonText& json, float value) {
+    json.Number(value);
+}
+void Emit(JsonText& json, bool value) {
+    json.Bool(value);
+}
+void Emit(JsonText& json, SaveGame::Direction direction) {
+    json.Integer(static_cast<std::int32_t>(direction));
+}
+void Emit(JsonText& json, const RoomStateValue& value) {
+    EmitValue(json, value);
+}
+template <class Record> void Emit(JsonText& json, const std::shared_ptr<Record>& record);
+
+// A null list as null, else its elements.
+template <class Element>
+void Emit(JsonText& json, const std::optional<std::vector<Element>>& list) {
     if (!list) {
         json.Null();
         return;
     }
     json.Open('[');
-    for (const auto& element : *list) {
+    for (const Element& element : *list) {
         json.Item();
-        emit(element);
+        Emit(json, element);
     }
     json.Close(']');
 }
 
-void EmitState(JsonText& json, const std::shared_ptr<RoomState>& state) {
-    if (!state) {
-        json.Null();
-        return;
-    }
+// A record as an object of its members' keys, in stream order.
+template <class Schema, class Record>
+void EmitRecord(JsonText& json, const Schema& schema, const Record& record) {
     json.Open('{');
-    json.Key("Id");
-    json.Integer(state->Id);
-    json.Key("IsChanged");
-    json.Bool(state->IsChanged);
-    json.Key("Values");
-    EmitList(json, state->_values, [&](const RoomStateValue& value) { EmitValue(json, value); });
+    save_schema::ForEachMember(schema, [&](const auto& member) {
+        json.Key(member.key);
+        Emit(json, record.*member.field);
+    });
     json.Close('}');
 }
 
-void EmitSetting(JsonText& json, const std::shared_ptr<RoomSetting>& setting) {
-    if (!setting) {
+constexpr const auto& SchemaOf(const RoomSetting*) {
+    return save_schema::kRoomSetting;
+}
+constexpr const auto& SchemaOf(const RoomState*) {
+    return save_schema::kRoomState;
+}
+
+template <class Record> void Emit(JsonText& json, const std::shared_ptr<Record>& record) {
+    if (!record) {
         json.Null();
         return;
     }
-    json.Open('{');
-    json.Key("RoomName");
-    json.String(setting->RoomName);
-    json.Key("States");
-    EmitList(json, setting->_states, [&](const auto& state) { EmitState(json, state); });
-    json.Close('}');
+    EmitRecord(json, SchemaOf(record.get()), *record);
 }
 
 // Why a JSON text is not a save; thrown inside the parser only.
@@ -305,32 +332,14 @@ private:
     std::vector<std::set<std::string, std::less<>>> keys_;
 };
 
+// The keys of the objects that stand for a state value and a date.
+constexpr std::array<std::string_view, 2> kValueKeys = {"type", "value"};
+constexpr std::array<std::string_view, 2> kDateTimeKeys = {"ticks", "kind"};
+
 // Reads the canonical form back, naming the path of whatever is wrong.
 class JsonSave {
 public:
-    SaveGame Save(const Json& root) {
-        const Json& object =
-            Object(root, {"DateTime", "Name", "RoomNumber", "AgentPostionX", "AgentPostionY",
-                          "AgentDirection", "RoomSettings", "InventoryItemSerials",
-                          "AgentOriginNode", "AgentDestinationNode", "IsGameFinished"});
-        SaveGame save;
-        save.DateTime = DateTime(Field(object, "DateTime"));
-        save.Name = String(Field(object, "Name"));
-        save.RoomNumber = Integer<std::int32_t>(Field(object, "RoomNumber"));
-        save.AgentPostionX = Number<float>(Field(object, "AgentPostionX"));
-        save.AgentPostionY = Number<float>(Field(object, "AgentPostionY"));
-        save.AgentDirection = static_cast<SaveGame::Direction>(
-            Integer<std::int32_t>(Field(object, "AgentDirection")));
-        save.RoomSettings = List<std::shared_ptr<RoomSetting>>(
-            Field(object, "RoomSettings"), [&](const Json& json) { return Setting(json); });
-        save.InventoryItemSerials = List<SharedString>(
-            Field(object, "InventoryItemSerials"), [&](const Json& json) { return String(json); });
-        save.AgentOriginNode = String(Field(object, "AgentOriginNode"));
-        save.AgentDestinationNode = String(Field(object, "AgentDestinationNode"));
-        save.IsGameFinished = Bool(Field(object, "IsGameFinished"));
-        Leave();
-        return save;
-    }
+    SaveGame Save(const Json& root) { return ReadRecord<SaveGame>(root, save_schema::kSaveGame); }
 
 private:
     [[noreturn]] void Fail(const std::string& problem) const {
@@ -343,7 +352,8 @@ private:
     }
 
     // An object with exactly these keys; its fields are then read with Field.
-    const Json& Object(const Json& json, std::initializer_list<std::string_view> keys) {
+    template <std::size_t Count>
+    const Json& Object(const Json& json, const std::array<std::string_view, Count>& keys) {
         if (!json.is_object()) {
             Fail("expected an object");
         }
@@ -363,64 +373,65 @@ private:
     }
 
     // A field of the object last opened; leaves the path at that field until the next one.
-    const Json& Field(const Json& object, const char* key) {
+    const Json& Field(const Json& object, std::string_view key) {
         path_.back() = (path_.size() == 1 ? "" : ".") + std::string(key);
-        return object.at(key);
+        return object.find(key).value();
     }
 
     void Leave() { path_.pop_back(); }
 
-    template <class Element, class Make>
-    std::optional<std::vector<Element>> List(const Json& json, Make make) {
+    // A record from an object of its members' keys.
+    template <class Record, class Schema>
+    Record ReadRecord(const Json& json, const Schema& schema) {
+        const Json& object = Object(json, schema.Keys());
+        Record record;
+        save_schema::ForEachMember(schema, [&](const auto& member) {
+            Read(Field(object, member.key), record.*member.field);
+        });
+        Leave();
+        return record;
+    }
+
+    void Read(const Json& json, SaveDateTime& date) { date = DateTime(json); }
+    void Read(const Json& json, SharedString& text) { text = String(json); }
+    void Read(const Json& json, std::int32_t& value) { value = Integer<std::int32_t>(json); }
+    void Read(const Json& json, float& value) { value = Number<float>(json); }
+    void Read(const Json& json, bool& value) { value = Bool(json); }
+    void Read(const Json& json, SaveGame::Direction& direction) {
+        direction = static_cast<SaveGame::Direction>(Integer<std::int32_t>(json));
+    }
+    void Read(const Json& json, RoomStateValue& value) { value = Value(json); }
+    template <class Record> void Read(const Json& json, std::shared_ptr<Record>& record) {
+        record = json.is_null()
+                     ? nullptr
+                     : std::make_shared<Record>(ReadRecord<Record>(json, SchemaOf(record.get())));
+    }
+
+    // A list or null.
+    template <class Element>
+    void Read(const Json& json, std::optional<std::vector<Element>>& list) {
         if (json.is_null()) {
-            return std::nullopt;
+            list.reset();
+            return;
         }
         if (!json.is_array()) {
             Fail("expected a list or null");
         }
-        std::vector<Element> elements;
-        elements.reserve(json.size());
+        list.emplace();
+        list->resize(json.size());
         path_.emplace_back();
         for (std::size_t i = 0; i < json.size(); ++i) {
             path_.back() = "[" + std::to_string(i) + "]";
-            elements.push_back(make(json[i]));
+            Read(json[i], (*list)[i]);
         }
         path_.pop_back();
-        return elements;
-    }
-
-    std::shared_ptr<RoomSetting> Setting(const Json& json) {
-        if (json.is_null()) {
-            return nullptr;
-        }
-        const Json& object = Object(json, {"RoomName", "States"});
-        auto setting = std::make_shared<RoomSetting>();
-        setting->RoomName = String(Field(object, "RoomName"));
-        setting->_states = List<std::shared_ptr<RoomState>>(
-            Field(object, "States"), [&](const Json& state) { return State(state); });
-        Leave();
-        return setting;
-    }
-
-    std::shared_ptr<RoomState> State(const Json& json) {
-        if (json.is_null()) {
-            return nullptr;
-        }
-        const Json& object = Object(json, {"Id", "IsChanged", "Values"});
-        auto state = std::make_shared<RoomState>();
-        state->Id = Integer<std::int32_t>(Field(object, "Id"));
-        state->IsChanged = Bool(Field(object, "IsChanged"));
-        state->_values = List<RoomStateValue>(Field(object, "Values"),
-                                              [&](const Json& value) { return Value(value); });
-        Leave();
-        return state;
     }
 
     RoomStateValue Value(const Json& json) {
         if (json.is_null()) {
             return {};
         }
-        const Json& object = Object(json, {"type", "value"});
+        const Json& object = Object(json, kValueKeys);
         const Json& type = Field(object, "type");
         if (!type.is_string()) {
             Fail("expected a primitive type name");
@@ -480,7 +491,7 @@ private:
     }
 
     SaveDateTime DateTime(const Json& json) {
-        const Json& object = Object(json, {"ticks", "kind"});
+        const Json& object = Object(json, kDateTimeKeys);
         SaveDateTime date;
         date.ticks = Integer<std::int64_t>(Field(object, "ticks"), 0, SaveDateTime::kMaxTicks);
         date.kind = static_cast<SaveDateTime::Kind>(Integer<int>(Field(object, "kind"), 0, 3));
@@ -610,36 +621,7 @@ private:
 std::string ToCanonicalJson(const SaveGame& save) {
     JsonText json;
     json.out.reserve(4096);
-    json.Open('{');
-    json.Key("DateTime");
-    json.Open('{');
-    json.Key("ticks");
-    json.Integer(save.DateTime.ticks);
-    json.Key("kind");
-    json.Integer(static_cast<int>(save.DateTime.kind));
-    json.Close('}');
-    json.Key("Name");
-    json.String(save.Name);
-    json.Key("RoomNumber");
-    json.Integer(save.RoomNumber);
-    json.Key("AgentPostionX");
-    json.Number(save.AgentPostionX);
-    json.Key("AgentPostionY");
-    json.Number(save.AgentPostionY);
-    json.Key("AgentDirection");
-    json.Integer(static_cast<std::int32_t>(save.AgentDirection));
-    json.Key("RoomSettings");
-    EmitList(json, save.RoomSettings, [&](const auto& setting) { EmitSetting(json, setting); });
-    json.Key("InventoryItemSerials");
-    EmitList(json, save.InventoryItemSerials,
-             [&](const SharedString& serial) { json.String(serial); });
-    json.Key("AgentOriginNode");
-    json.String(save.AgentOriginNode);
-    json.Key("AgentDestinationNode");
-    json.String(save.AgentDestinationNode);
-    json.Key("IsGameFinished");
-    json.Bool(save.IsGameFinished);
-    json.Close('}');
+    EmitRecord(json, save_schema::kSaveGame, save);
     json.out += '\n';
     return std::move(json.out);
 }

@@ -1,58 +1,74 @@
 #include "save/SaveLimits.h"
 
+#include "save/SaveSchema.h"
+
+#include <type_traits>
 #include <unordered_set>
 
 namespace save_limits {
 
 namespace {
 
-// Sums the expanded size, giving up once past the budget: every step adds at least one, so a
-// record with millions of shared references costs no more than the budget to count.
+// Sums the expanded size over the schema's members, giving up once past the budget: every step
+// adds at least one, so a record with millions of shared references costs no more than the
+// budget to count.
 class ExpandedCount {
 public:
     std::size_t total = 0;
 
+    template <class Schema, class Record> void Members(const Schema& schema, const Record& record) {
+        save_schema::ForEachMember(schema, [&](const auto& member) {
+            if (!Over()) {
+                Count(record.*member.field);
+            }
+        });
+    }
+
+private:
     bool Over() const { return total > kExpandedBudget; }
 
-    void String(const SharedString& text) {
+    template <class Plain>
+    requires std::is_arithmetic_v<Plain> || std::is_enum_v<Plain>
+    void Count(Plain) {}
+    void Count(const SaveDateTime&) {}
+
+    void Count(const SharedString& text) {
         if (!text.IsNull()) {
             total += text.view().size() + 1;
         }
     }
 
-    template <class Elements, class Count>
-    void List(const std::optional<Elements>& list, Count count) {
+    void Count(const RoomStateValue& value) {
+        if (const auto* text = std::get_if<SharedString>(&value)) {
+            Count(*text);
+        }
+    }
+
+    template <class Element> void Count(const std::optional<std::vector<Element>>& list) {
         if (!list) {
             return;
         }
         total += list->size();
-        for (const auto& element : *list) {
+        for (const Element& element : *list) {
             if (Over()) {
                 return;
             }
-            count(element);
+            Count(element);
         }
     }
 
-    void Setting(const std::shared_ptr<RoomSetting>& setting) {
-        if (!setting) {
-            return;
+    void Count(const std::shared_ptr<RoomSetting>& setting) {
+        if (setting) {
+            ++total;
+            Members(save_schema::kRoomSetting, *setting);
         }
-        ++total;
-        String(setting->RoomName);
-        List(setting->_states, [&](const std::shared_ptr<RoomState>& state) { State(state); });
     }
 
-    void State(const std::shared_ptr<RoomState>& state) {
-        if (!state) {
-            return;
+    void Count(const std::shared_ptr<RoomState>& state) {
+        if (state) {
+            ++total;
+            Members(save_schema::kRoomState, *state);
         }
-        ++total;
-        List(state->_values, [&](const RoomStateValue& value) {
-            if (const auto* text = std::get_if<SharedString>(&value)) {
-                String(*text);
-            }
-        });
     }
 };
 
@@ -71,13 +87,7 @@ std::string MoreElementsThanBytes() {
 
 std::size_t ExpandedSize(const SaveGame& save) {
     ExpandedCount count;
-    count.String(save.Name);
-    count.List(save.RoomSettings,
-               [&](const std::shared_ptr<RoomSetting>& setting) { count.Setting(setting); });
-    count.List(save.InventoryItemSerials,
-               [&](const SharedString& serial) { count.String(serial); });
-    count.String(save.AgentOriginNode);
-    count.String(save.AgentDestinationNode);
+    count.Members(save_schema::kSaveGame, save);
     return count.total;
 }
 

@@ -2,6 +2,7 @@
 #include "save/NrbfFormat.h"
 #include "save/NrbfWriter.h"
 #include "save/SaveGameJson.h"
+#include "save/SaveSchema.h"
 #include "support/SaveFixtures.h"
 
 #include <algorithm>
@@ -195,12 +196,8 @@ Bytes ForeignOrderStream(const std::string& library, const std::string& stringLi
     s.U8(0).I32(40).I32(-1).I32(1).I32(0);
     s.U8(12).I32(7).Text(library);
     s.U8(5).I32(40).Text("SaveGame").I32(11);
-    for (const auto name :
-         {nrbf::kDateTimeMember, nrbf::kNameMember, nrbf::kRoomNumberMember, nrbf::kPositionXMember,
-          nrbf::kPositionYMember, nrbf::kDirectionMember, nrbf::kRoomSettingsMember,
-          nrbf::kSerialsMember, nrbf::kOriginNodeMember, nrbf::kDestinationNodeMember,
-          nrbf::kIsGameFinishedMember}) {
-        s.Text(std::string(name));
+    for (const save_schema::MemberWire& member : save_schema::kSaveGame.Wires()) {
+        s.Text(std::string(member.name));
     }
     s.Append({0, 1, 0, 0, 0, 4, 3, 3, 1, 1, 0});
     s.Append({13, 8, 11, 11}).Text("GlobalProperties+Direction").I32(7);
