@@ -1,7 +1,6 @@
 #include "content/episode1/E1_R5_Timer.h"
 
 #include "core/base/GlobalProperties.h"
-#include "platform/ui.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ReverseTimer.h"
 
@@ -14,12 +13,4 @@ void E1_R5_Timer::OnFirstFrame() {
 void E1_R5_Timer::ReverseTimer_SecondsTriggered() {
     AudioManager::PlayIfLoaded(soundName, false);
     startedOnce = true;
-}
-
-void E1_R5_Timer::OnFrame() {
-    const ReverseTimer* countdown = GlobalProperties::ReverseTimer();
-    auto* text = gameObject().GetComponent<platform::UIText>();
-    if (countdown != nullptr && text != nullptr) {
-        text->text = countdown->timerText;
-    }
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// Room 5's clock, on a text element: it shows the countdown and ticks with its second events.
+// Room 5's clock: it ticks with the countdown's second events. The countdown's time shows only
+// on the shared display, so it is never on screen twice.
 class E1_R5_Timer : public platform::Component {
 public:
     std::string soundName;
@@ -12,8 +13,6 @@ public:
     bool startedOnce = false;
 
     void OnFirstFrame() override;
-    // Copies the countdown's text into the element.
-    void OnFrame() override;
 
 private:
     void ReverseTimer_SecondsTriggered();

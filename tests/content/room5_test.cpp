@@ -20,6 +20,7 @@
 #include "support/UiTaps.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -56,6 +57,19 @@ struct Room5Test : ::testing::Test {
     ReverseTimer& countdown() const { return *GlobalProperties::ReverseTimer(); }
     bool DisplayVisible() const {
         return countdown().gameObject().GetComponent<GlobalAcidMachineTimer>()->visible;
+    }
+    // The shown texts that read as a countdown ("mm:ss").
+    static std::vector<std::string> CountdownTextsShown() {
+        std::vector<std::string> shown;
+        for (const platform::UIText* text :
+             platform::Scenes().FindObjectsOfType<platform::UIText>()) {
+            const std::string& t = text->text;
+            if (text->visible() && t.size() == 5 && t[2] == ':' && std::isdigit(t[0]) &&
+                std::isdigit(t[4])) {
+                shown.push_back(t);
+            }
+        }
+        return shown;
     }
     // From the disposal door to the fuse box's open door, the countdown running.
     void PlayToOpenDoor() {
@@ -148,8 +162,7 @@ TEST_F(Room5Test, WalkingInRunsTheCharacterToTheTubeStartsTheCountdownAndSpeaksO
     EXPECT_EQ(world.lines, kCountdownLines);
     EXPECT_GT(world.AcidLevel(), 0);
     EXPECT_EQ(world.saves, 1);
-    // The room clock shows the countdown and ticks with it.
-    EXPECT_EQ(world.Get<platform::UIText>("RoomClock").text, countdown().timerText);
+    // The room clock ticks with the countdown.
     EXPECT_GE(Played("FX_ClockTick"), 7);
 
     LeaveAndReturn();
@@ -655,4 +668,27 @@ TEST_F(Room5Test, LeavingDuringTheEntryCutSceneStillStartsTheCountdownOnTheNextE
     world.StartCountdown();
     EXPECT_TRUE(world.CountdownRunning());
     EXPECT_EQ(Said(kCountdownLines[0]), 1);
+}
+
+TEST_F(Room5Test, TheCountdownShowsOnceAndOnlyWhileItRuns) {
+    countdown().minutes = 0;
+    countdown().seconds = 5;
+    world.Hold("E1R3ToolBox");
+    world.EnterFrom(5, 2);
+    EXPECT_TRUE(CountdownTextsShown().empty());
+    world.StartCountdown();
+    world.RunSeconds(2);
+    EXPECT_EQ(CountdownTextsShown(), std::vector<std::string>{countdown().timerText});
+    ASSERT_TRUE(world.RunUntilScene("E1_GameOver", 20));
+    ASSERT_TRUE(world.RunUntilScene("E1_R5"));
+    world.Frames(3);
+    EXPECT_TRUE(CountdownTextsShown().empty());
+    countdown().minutes = 5;
+    world.StartCountdown();
+    world.OpenView();
+    world.OpenFuseBoxDoor();
+    Cut("Yellow2");
+    Cut("Blue1");
+    world.RunSeconds(1);
+    EXPECT_TRUE(CountdownTextsShown().empty());
 }

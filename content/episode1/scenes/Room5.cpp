@@ -79,7 +79,6 @@ constexpr std::array kScrews{
 constexpr Rect kScrewDriverRect{1500, 560, 220, 120};
 constexpr Rect kPliersRect{1500, 380, 220, 120};
 constexpr Rect kBackButtonRect{1600, 880, 120, 120};
-constexpr Rect kRoomClockRect{860, 880, 200, 80};
 
 // The character BuildFloor has just added.
 GameObject& BuiltCharacter(const Scene& scene) {
@@ -275,14 +274,9 @@ GameObject& AddFuseBox(Scene& scene, GameObject& view) {
     return box;
 }
 
+// The clock ticks with the countdown; the shared display alone shows its time.
 void AddRoomClock(Scene& scene) {
-    GameObject& canvas = AddOverlayCanvas(scene, "RoomClockCanvas", 1);
-    GameObject& clock = scene.CreateObject("RoomClock", &canvas);
-    clock.layer = canvas.layer;
-    auto& text = clock.AddComponent<platform::UIText>();
-    text.rect = kRoomClockRect;
-    text.raycastTarget = false;
-    clock.AddComponent<E1_R5_Timer>().soundName = "FX_ClockTick";
+    scene.CreateObject("RoomClock").AddComponent<E1_R5_Timer>().soundName = "FX_ClockTick";
 }
 
 void AddTimerTrigger(Scene& scene, GameObject& character, E1_R5_AcidTube& tube) {
