@@ -211,10 +211,8 @@ void GameController::ResetGameSettings() {
 }
 
 void GameController::CloseInventoryWindow() {
-    const InventoryManager* inventory = GlobalProperties::Inventory();
-    InventoryButton* button = GlobalProperties::InventoryButton();
-    if (inventory != nullptr && button != nullptr && inventory->IsWindowOpen()) {
-        button->CloseInventory();
+    if (auto* button = GlobalProperties::InventoryButton()) {
+        button->CloseOpenInventory();
     }
 }
 

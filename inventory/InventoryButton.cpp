@@ -55,6 +55,13 @@ void InventoryButton::CloseInventory() {
     transform().localScale = Vec3(1.200049f, 1.200049f, 1.200049f);
 }
 
+void InventoryButton::CloseOpenInventory() {
+    const InventoryManager* inventory = GlobalProperties::Inventory();
+    if (inventory != nullptr && inventory->IsWindowOpen()) {
+        CloseInventory();
+    }
+}
+
 void InventoryButton::SetPicture(const std::string& sprite) {
     if (auto* image = gameObject().GetComponent<platform::UIImage>()) {
         image->sprite = sprite;

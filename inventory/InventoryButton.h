@@ -29,6 +29,9 @@ public:
     void OpenInventory();
     // Closes the window and shows the closed picture at scale 1.200049.
     void CloseInventory();
+    // CloseInventory while the window is open; nothing otherwise, so a hidden button stays
+    // hidden.
+    void CloseOpenInventory();
 
 private:
     void SetPicture(const std::string& sprite);

@@ -58,7 +58,7 @@ void ItemSlot::OnEndOfFrame() {
     }
     closeAfterChoice_ = false;
     if (auto* button = GlobalProperties::InventoryButton()) {
-        button->CloseInventory();
+        button->CloseOpenInventory();
     }
 }
 
