@@ -33,6 +33,13 @@ Rect UICanvas::ToScreen(Rect layout) const {
     return {left + layout.x * s, bottom + layout.y * s, layout.width * s, layout.height * s};
 }
 
+std::vector<UIElement*> UICanvas::Elements() const {
+    std::vector<UIElement*> below;
+    gameObject().GetComponentsInChildren(below);
+    std::erase_if(below, [this](const UIElement* element) { return element->canvas() != this; });
+    return below;
+}
+
 const UICanvas* UIElement::canvas() const {
     for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
         if (const auto* found = t->gameObject().GetComponent<UICanvas>()) {
@@ -69,7 +76,11 @@ void UISlider::SetValue(float value) {
 
 std::vector<GameObject*> UIHitTester::HitTest(Vec2 screen) const {
     std::vector<UIElement*> elements;
-    gameObject().GetComponentsInChildren(elements);
+    if (const auto* own = gameObject().GetComponent<UICanvas>()) {
+        elements = own->Elements();
+    } else {
+        gameObject().GetComponentsInChildren(elements);
+    }
     std::vector<GameObject*> hits;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const UIElement& element = **it;

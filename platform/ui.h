@@ -10,15 +10,22 @@
 
 namespace platform {
 
+class UIElement;
+
 // The root of a UI tree; canvases with higher sorting orders are in front. Its elements are laid
 // out in pixels of a reference screen, which is fitted into the actual screen, centred, keeping
-// its shape (bars fill the rest).
+// its shape (bars fill the rest). A canvas inside another's tree is a canvas of its own: its
+// elements are drawn and hit at its own sorting order, not at the outer one's.
 class UICanvas final : public Component {
 public:
     Weak<Camera> worldCamera;
     int sortingOrder = 0;
     // The screen the layout is made for; a zero side lays out in actual screen pixels.
     Vec2 referenceResolution{1920, 1080};
+
+    // The elements on this canvas, in drawing order: those below it (itself included) that no
+    // nearer canvas holds.
+    std::vector<UIElement*> Elements() const;
 
     // Screen pixels per layout pixel on the current screen.
     float scaleFactor() const;
@@ -81,7 +88,7 @@ private:
     float value_ = 0;
 };
 
-// Hit-tests the UI elements below the canvas object it sits on.
+// Hit-tests the UI elements of the canvas it sits on (without one, every element below it).
 class UIHitTester final : public Component {
 public:
     // Objects of the visible raycast-target elements under the point, front-most first (the

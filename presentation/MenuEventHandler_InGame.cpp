@@ -74,7 +74,9 @@ void MenuEventHandler_InGame::HideMenu(bool showSettingsButton) {
     ResetUI();
 }
 
+// The blocker comes and goes with the menu; the settings panel and the question open over it.
 void MenuEventHandler_InGame::SetMenusScale(Vec3 mainMenu) const {
+    SetContainerChildScale("MenuBlocker", mainMenu);
     SetContainerChildScale("MainMenu", mainMenu);
     SetContainerChildScale("SettingsSubMenu", Vec3::Zero());
 }

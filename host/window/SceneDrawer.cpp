@@ -245,10 +245,8 @@ void SceneDrawer::DrawCanvases(platform::Engine& engine) {
         return a->sortingOrder < b->sortingOrder;
     });
     for (const platform::UICanvas* canvas : canvases) {
-        std::vector<platform::UIElement*> elements;
-        canvas->gameObject().GetComponentsInChildren(elements);
         const float scale = canvas->scaleFactor();
-        for (const platform::UIElement* element : elements) {
+        for (const platform::UIElement* element : canvas->Elements()) {
             if (element->visible() && !element->destroyed()) {
                 DrawElement(*element, scale);
             }

@@ -39,6 +39,31 @@ TEST_F(UITest, HitTestListsFrontMostFirst) {
     EXPECT_TRUE(Hit({500, 500}).empty());
 }
 
+// A canvas inside another's tree draws and hits its elements at its own sorting order: in
+// front of an overlay that sorts above the outer canvas, and only once.
+TEST_F(UITest, ANestedCanvasHoldsItsElementsAtItsOwnSortingOrder) {
+    platform::Scene& scene = *world.engine->scenes().activeScene();
+    GameObject* overlay = &scene.CreateObject("Overlay");
+    overlay->AddComponent<platform::UICanvas>().sortingOrder = 5;
+    overlay->AddComponent<platform::UIHitTester>();
+    scene.CreateObject("closeUp", overlay).AddComponent<UIImage>().rect = {0, 0, 400, 400};
+    GameObject* nested = &scene.CreateObject("Nested", canvas);
+    nested->AddComponent<platform::UICanvas>().sortingOrder = 20;
+    nested->AddComponent<platform::UIHitTester>();
+    GameObject* pause = &scene.CreateObject("pause", nested);
+    pause->AddComponent<UIImage>().rect = {0, 0, 50, 50};
+    world.Frames(1);
+
+    const std::vector<GameObject*> hits = platform::UIElementsAt({25, 25});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0], pause);
+    EXPECT_EQ(hits[1]->name, "closeUp");
+    EXPECT_EQ(hits[2], back);
+    const auto* outer = canvas->GetComponent<platform::UICanvas>();
+    EXPECT_EQ(outer->Elements().size(), 2u);
+    EXPECT_EQ(nested->GetComponent<platform::UICanvas>()->Elements().size(), 1u);
+}
+
 TEST_F(UITest, HiddenByScaleOrInactiveElementsAreNotHit) {
     front->transform().localScale = platform::Vec3::Zero();
     EXPECT_EQ(Hit({150, 150}), (std::vector<GameObject*>{back}));

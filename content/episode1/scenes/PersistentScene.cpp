@@ -47,10 +47,30 @@ using platform::Vec3;
 
 namespace {
 
+// The close-ups (keypads, the fuse box, the board, the blueprint, the laptop) sort up to 10.
+constexpr int kAboveCloseUps = 20;
+
+// The object's elements get a canvas of their own in front of every close-up, so what the player
+// must always see and reach (the pause button and menu, the countdown, the subtitles) stays on
+// top of them.
+void KeepAboveCloseUps(GameObject& object) {
+    object.AddComponent<platform::UICanvas>().sortingOrder = kAboveCloseUps;
+    object.AddComponent<platform::UIHitTester>();
+}
+
+// Behind the pause menu's panels and in front of everything else, shown with the menu: while
+// the game is paused, a press anywhere else reaches nothing behind the menu.
+void AddMenuBlocker(Scene& scene, GameObject& menus) {
+    GameObject& blocker = Element(scene, "MenuBlocker", menus, {0, 0, 1920, 1080});
+    blocker.GetComponent<platform::UIImage>()->color = {0, 0, 0, 0.5f};
+    blocker.transform().localScale = Vec3::Zero();
+}
+
 // The pause menu: its components on "MenuManager", its items under "Menus", hidden until its
 // button "SettingsButton" opens it.
 void AddInGameMenu(Scene& scene, GameObject& canvas, GameObject& menuButton) {
     GameObject& manager = scene.CreateObject("MenuManager", &canvas);
+    KeepAboveCloseUps(manager);
     auto& fade = manager.AddComponent<CameraFade>();
     fade.fadeIn = true;
     auto& start = manager.AddComponent<ShowMenus_InGame>();
@@ -58,6 +78,7 @@ void AddInGameMenu(Scene& scene, GameObject& canvas, GameObject& menuButton) {
     auto& items = manager.AddComponent<SetMenuItems>();
     start.fade = &fade;
     GameObject& menus = scene.CreateObject("Menus", &manager);
+    AddMenuBlocker(scene, menus);
     for (GameObject* resume : AddMenu(scene, menus, handler, items)) {
         start.resumeButtons.emplace_back(resume);
     }
@@ -75,7 +96,9 @@ void AddInGameCredits(Scene& scene, GameObject& canvas) {
     GameObject& background = Element(scene, "CreditsBackground", canvas, {0, 0, 1920, 1080});
     background.GetComponent<platform::UIImage>()->color = {0, 0, 0, 1};
     background.transform().localScale = Vec3::Zero();
+    KeepAboveCloseUps(background);
     GameObject& container = scene.CreateObject("CreditsContainer", &canvas);
+    KeepAboveCloseUps(container);
     container.transform().localScale = Vec3::Zero();
     Credits_Animation& parts = AddCreditsRoll(scene, container, false);
     GameObject& roll = parts.gameObject();
@@ -191,6 +214,7 @@ void AddInventory(Scene& scene, GameObject& canvas) {
 
 void AddCountdown(Scene& scene, GameObject& canvas) {
     GameObject& timerObject = Element(scene, "Timer", canvas, {860, 980, 200, 80});
+    KeepAboveCloseUps(timerObject);
     auto& timer = timerObject.AddComponent<ReverseTimer>();
     timer.minutes = 5;
     timer.seconds = 0;
@@ -208,6 +232,7 @@ std::shared_ptr<const Character> Speaker(const char* serial, const char* name) {
 void AddSubtitles(Scene& scene, GameObject& canvas) {
     GameObject& subtitles = Element(scene, "SubtitleContainer", canvas, {260, 40, 1400, 160});
     subtitles.GetComponent<platform::UIImage>()->raycastTarget = false;
+    KeepAboveCloseUps(subtitles);
     GameObject& english = scene.CreateObject("Subtitle_EN", &subtitles);
     english.AddComponent<platform::UIText>().rect = {440, 60, 1200, 120};
     Element(scene, "SpeakerIcon_EN", subtitles, {280, 60, 120, 120});
@@ -328,6 +353,7 @@ GameObject& AddCanvas(Scene& scene, GameObject& controller) {
     GameObject& canvas = AddUiCanvas(scene, "Canvas", &controller);
     canvas.AddComponent<platform::EventSystem>();
     GameObject& menuButton = Element(scene, "SettingsButtonContainer", canvas, {40, 940, 100, 100});
+    KeepAboveCloseUps(menuButton);
     GameObject& helpButton = Element(scene, "PuzzleHelpButton", canvas, {160, 940, 100, 100});
     auto& helper = helpButton.AddComponent<Helper>();
     helper.Listen(helpButton.AddComponent<platform::UIButton>().onClick,
