@@ -11,9 +11,9 @@
 
 namespace {
 
-// Plays a script to a moment of the game, then draws that frame again and again into a
-// 1920 x 1080 picture with SDL's software renderer, as the window does on a machine without a
-// graphics card.
+// Plays a script to a moment of the game, then draws that frame, with the episode's pictures,
+// again and again into a 1920 x 1080 picture with SDL's software renderer, as the window does on a
+// machine without a graphics card.
 class DrawTimer final : public FrameHook {
 public:
     explicit DrawTimer(benchmark::State& state) : state_(state) {}
@@ -27,7 +27,7 @@ public:
                                                               SDL_PIXELFORMAT_RGB888);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(picture);
         {
-            SceneDrawer drawer(renderer);
+            SceneDrawer drawer(renderer, AssetManifest::Load(AssetManifest::DefaultFile()));
             for (auto _ : state_) {
                 drawer.Draw(engine);
             }

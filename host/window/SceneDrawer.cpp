@@ -1,6 +1,8 @@
 #include "host/window/SceneDrawer.h"
 
+#include "host/window/AssetUse.h"
 #include "host/window/Palette.h"
+#include "platform/physics2d.h"
 #include "platform/postfx.h"
 #include "platform/render.h"
 #include "platform/skeleton.h"
@@ -19,7 +21,6 @@ namespace {
 
 // The exposure the default brightness (0.5) gives: the picture is drawn as designed there.
 constexpr float kDesignedExposure = 1.5f;
-constexpr Color kLabelColour{1, 1, 1, 0.9f};
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -41,8 +42,21 @@ Rect ScreenBox(const platform::Camera& camera, Vec3 centre, Vec2 size) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-std::string_view NameOf(const platform::GameObject& object, const std::string& sprite) {
-    return sprite.empty() ? std::string_view(object.name) : std::string_view(sprite);
+constexpr Color kSliderTrack{0.05f, 0.06f, 0.08f, 1};
+constexpr Color kSliderFill{0.85f, 0.62f, 0.25f, 1};
+constexpr Color kSliderKnob{0.93f, 0.93f, 0.9f, 1};
+constexpr Color kTapRing{1, 1, 1, 0.8f};
+constexpr std::string_view kKeypadDisplay = "LED";
+constexpr long kTapEffectFrames = 18;
+// A character moving less than this between frames stands.
+constexpr float kStillDistance = 0.001f;
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+bool IsDefaultWhite(Color colour) {
+    return colour == Color{};
 }
 
 // Where a skeleton's slot shows on a figure, by the part its name names: a hand in front, a
@@ -73,14 +87,49 @@ Vec2 SlotSize(std::string_view slot) {
     return {0.55f, 0.1f};
 }
 
-bool HasTextBelow(const platform::GameObject& object) {
-    return object.GetComponentInChildren<platform::UIText>() != nullptr;
+// What a keypad key shows: its digit ("Button (7)"), or the delete sign.
+std::string KeyFace(std::string_view name) {
+    constexpr std::string_view kKey = "Button (";
+    if (name == "Button DEL") {
+        return "\u2190";
+    }
+    if (name.starts_with(kKey) && name.ends_with(")")) {
+        return std::string(name.substr(kKey.size(), name.size() - kKey.size() - 1));
+    }
+    return "";
+}
+
+// The scenes give a keypad's display no place: it shows above the keys, across their width.
+Rect KeypadDisplayRect(const platform::GameObject& display, Rect given) {
+    if (given.width > 0 && given.height > 0) {
+        return given;
+    }
+    const platform::Transform* keypad = display.transform().parent();
+    std::vector<platform::UIButton*> keys;
+    if (keypad != nullptr) {
+        keypad->gameObject().GetComponentsInChildren(keys);
+    }
+    bool any = false;
+    float left = 0, right = 0, top = 0;
+    for (const platform::UIButton* key : keys) {
+        const auto* element = key->gameObject().GetComponent<platform::UIElement>();
+        if (element == nullptr) {
+            continue;
+        }
+        const Rect r = element->screenRect();
+        left = any ? std::min(left, r.x) : r.x;
+        right = any ? std::max(right, r.x + r.width) : r.x + r.width;
+        top = any ? std::max(top, r.y + r.height) : r.y + r.height;
+        any = true;
+    }
+    return any ? Rect{left, top + 24, right - left, 96} : given;
 }
 
 } // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontDir)
-    : renderer_(renderer), text_(std::move(fontDir)) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, AssetManifest assets,
+                         std::filesystem::path fontDir)
+    : renderer_(renderer), assets_(std::move(assets)), text_(std::move(fontDir)) {}
 
 float SceneDrawer::GainOf(float postExposure) {
     return std::exp2(postExposure - kDesignedExposure);
@@ -95,13 +144,22 @@ void SceneDrawer::Draw(platform::Engine& engine) {
     const auto grading = stack != nullptr ? stack->AppliedColorGrading() : std::nullopt;
     gain_ = grading ? GainOf(grading->postExposure) : 1;
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The world's picture fills the camera's view; only bars around it need clearing.
+    const bool fullView =
+        camera != nullptr && camera->pixelRect().x <= 0 && camera->pixelRect().y <= 0 &&
+        camera->pixelRect().width >= static_cast<float>(engine.input().screenWidth()) &&
+        camera->pixelRect().height >= static_cast<float>(screenHeight_);
+    if (!fullView) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     DrawWorld(engine);
     DrawCanvases(engine);
     DrawOverlays(engine);
+    DrawTapEffect(engine);
     text_.EndFrame();
+    art_.EndFrame();
+    ++frame_;
 }
 
 SDL_Rect SceneDrawer::ToPixels(Rect rect) const {
@@ -138,10 +196,58 @@ void SceneDrawer::UseColour(Color colour) {
                            ToByte(graded.a));
 }
 
-void SceneDrawer::Label(std::string_view text, Rect rect, float pixelSize) {
-    const Color graded = Graded(kLabelColour);
+void SceneDrawer::Label(std::string_view text, Rect rect, float pixelSize, Color colour) {
+    const Color graded = Graded(colour);
     text_.Draw(renderer_, text, ToPixels(rect), static_cast<int>(std::lround(pixelSize)),
                {ToByte(graded.r), ToByte(graded.g), ToByte(graded.b), ToByte(graded.a)}, true);
+}
+
+void SceneDrawer::DebugLabel(std::string_view name, Rect rect) {
+    if (debugLabels_ && !name.empty()) {
+        Outline(rect, {1, 0.9f, 0.2f, 0.9f});
+        Label(name, rect, std::clamp(rect.height * 0.2f, 10.0f, 16.0f));
+    }
+}
+
+bool SceneDrawer::Picture(const std::filesystem::path& file, Rect box, Color tint, bool mirrored) {
+    SDL_Rect where = ToPixels(box);
+    const ArtLibrary::Art art = art_.Texture(renderer_, file, where.w, where.h);
+    SDL_Texture* texture = art.texture;
+    if (texture == nullptr) {
+        return false;
+    }
+    // The rasteriser rounds its size up: a pixel's difference would make the software renderer
+    // scale the whole picture.
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (std::abs(width - where.w) <= 2 && std::abs(height - where.h) <= 2) {
+        where.w = width;
+        where.h = height;
+    }
+    const Color graded = Graded(tint);
+    SDL_SetTextureBlendMode(texture, art.opaque && ToByte(graded.a) == 255 ? SDL_BLENDMODE_NONE
+                                                                           : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, ToByte(graded.r), ToByte(graded.g), ToByte(graded.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(graded.a));
+    // The software renderer copies a mirrored picture through a scratch surface: only then.
+    if (mirrored) {
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &where, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopy(renderer_, texture, nullptr, &where);
+    }
+    return true;
+}
+
+std::filesystem::path SceneDrawer::FrameOf(const AssetManifest::Picture& picture,
+                                           const std::string& clip) const {
+    const auto it = picture.clips.find(clip);
+    if (it == picture.clips.end() || it->second.empty()) {
+        return picture.clips.empty() || !picture.file.empty() ? picture.file
+                                                              : picture.clips.begin()->second[0];
+    }
+    const long framesEach = std::max(1L, std::lround(60 / picture.framesPerSecond));
+    return it->second[static_cast<std::size_t>(frame_ / framesEach) % it->second.size()];
 }
 
 void SceneDrawer::DrawWorld(platform::Engine& engine) {
@@ -150,9 +256,12 @@ void SceneDrawer::DrawWorld(platform::Engine& engine) {
         return;
     }
     const Rect view = camera->pixelRect();
-    Fill(view, camera->backgroundColor);
     const SDL_Rect clip = ToPixels(view);
     SDL_RenderSetClipRect(renderer_, &clip);
+    if (!DrawBackground(engine, *camera)) {
+        Fill(view, camera->backgroundColor);
+    }
+    DrawTappedObjects(engine, *camera);
     auto sprites = engine.scenes().FindObjectsOfType<platform::SpriteRenderer>();
     std::stable_sort(sprites.begin(), sprites.end(), [](const auto* a, const auto* b) {
         return a->sortingOrder < b->sortingOrder;
@@ -167,19 +276,81 @@ void SceneDrawer::DrawWorld(platform::Engine& engine) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// A scene's background is a picture in the world, centred where the camera stood when the scene
+// was first drawn, so it stays put while the camera drifts with the character.
+bool SceneDrawer::DrawBackground(platform::Engine& engine, const platform::Camera& camera) {
+    const platform::Scene* scene = engine.scenes().activeScene();
+    if (scene == nullptr) {
+        return false;
+    }
+    if (scene->name() != backgroundScene_) {
+        backgroundScene_ = scene->name();
+        backgroundCentre_ = camera.transform().position();
+    }
+    const AssetManifest::Picture* picture = assets_.FindPicture(BackgroundArtName(scene->name()));
+    if (picture == nullptr) {
+        return false;
+    }
+    const Vec3 centre{backgroundCentre_.x, backgroundCentre_.y, 0};
+    const Rect box = ScreenBox(camera, centre, picture->size);
+    const Rect view = camera.pixelRect();
+    // Behind a background that leaves part of the view open, the camera's colour shows.
+    const bool covers = box.x <= view.x && box.y <= view.y &&
+                        box.x + box.width >= view.x + view.width &&
+                        box.y + box.height >= view.y + view.height;
+    if (!covers) {
+        Fill(view, camera.backgroundColor);
+    }
+    Picture(picture->file, box, {1, 1, 1, 1});
+    return true;
+}
+
+void SceneDrawer::DrawTappedObjects(platform::Engine& engine, const platform::Camera& camera) {
+    for (const auto* collider : engine.scenes().FindObjectsOfType<platform::Collider2D>()) {
+        const platform::GameObject& object = collider->gameObject();
+        if (!collider->enabled || !DrawnByCollider(object)) {
+            continue;
+        }
+        const Rect bounds = collider->Bounds();
+        const Vec3 centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        const AssetManifest::Picture* picture = assets_.FindPicture(object.name);
+        if (picture != nullptr) {
+            const Vec2 size{bounds.width * picture->size.x, bounds.height * picture->size.y};
+            const Vec3 at = centre + Vec3((0.5f - picture->pivot.x) * size.x,
+                                          (0.5f - picture->pivot.y) * size.y);
+            Picture(FrameOf(*picture, ""), ScreenBox(camera, at, size), {1, 1, 1, 1});
+        }
+        DebugLabel(object.name, ScreenBox(camera, centre, {bounds.width, bounds.height}));
+    }
+}
+
 void SceneDrawer::DrawSprite(const platform::Camera& camera,
                              const platform::SpriteRenderer& sprite) {
     const Vec3 scale = sprite.transform().lossyScale();
-    const Rect box =
-        ScreenBox(camera, sprite.transform().position(),
-                  {sprite.size.x * std::abs(scale.x), sprite.size.y * std::abs(scale.y)});
-    const std::string_view name = NameOf(sprite.gameObject(), sprite.sprite);
+    const Vec3 position = sprite.transform().position();
+    const Vec2 boxSize{sprite.size.x * std::abs(scale.x), sprite.size.y * std::abs(scale.y)};
+    const std::string_view name = SpriteArtName(sprite);
+    if (const AssetManifest::Picture* picture = assets_.FindPicture(name)) {
+        const Vec2 size{boxSize.x * picture->size.x, boxSize.y * picture->size.y};
+        const Vec3 at =
+            position + Vec3((0.5f - picture->pivot.x) * size.x, (0.5f - picture->pivot.y) * size.y);
+        // A character walks while it moves; the game turns it by mirroring its x scale.
+        auto& last = lastFeet_[&sprite];
+        const bool walking =
+            std::abs(position.x - last.x) + std::abs(position.y - last.y) > kStillDistance;
+        last = position;
+        if (size.x > 0 && size.y > 0) {
+            Picture(FrameOf(*picture, walking ? "walk" : "idle"), ScreenBox(camera, at, size),
+                    sprite.color, scale.x < 0);
+        }
+        DebugLabel(name, ScreenBox(camera, at, size));
+        return;
+    }
+    const Rect box = ScreenBox(camera, position, boxSize);
     const Color colour = Tinted(ColourOfName(name), sprite.color);
     Fill(box, colour);
     Outline(box, Lighter(colour));
-    if (box.height >= 16 && colour.a > 0.1f) {
-        Label(name, box, std::clamp(box.height * 0.2f, 10.0f, 18.0f));
-    }
+    DebugLabel(name, box);
 }
 
 void SceneDrawer::DrawFigures(platform::Engine& engine, const platform::Camera& camera) {
@@ -188,39 +359,45 @@ void SceneDrawer::DrawFigures(platform::Engine& engine, const platform::Camera& 
         const Vec3 scale = agent->transform().lossyScale();
         // The game turns a character by mirroring its x scale; positive faces right.
         const float facing = scale.x < 0 ? -1.0f : 1.0f;
-        const Rect body = ScreenBox(camera, feet + Vec3(0, 0.55f), {0.45f, 1.1f});
-        const Rect head = ScreenBox(camera, feet + Vec3(0, 1.35f), {0.45f, 0.45f});
-        const Rect nose = ScreenBox(camera, feet + Vec3(facing * 0.3f, 1.35f), {0.15f, 0.1f});
-        const Color skin{0.93f, 0.8f, 0.66f, 1};
-        const Color coat{0.2f, 0.3f, 0.55f, 1};
-        Fill(body, coat);
-        Fill(head, skin);
-        Fill(nose, skin);
-        Outline(body, Lighter(coat));
+        const auto* body = agent->transform().Find("Body");
+        const auto* sprite =
+            body != nullptr ? body->gameObject().GetComponent<platform::SpriteRenderer>() : nullptr;
+        if (sprite == nullptr || assets_.FindPicture(SpriteArtName(*sprite)) == nullptr) {
+            const Rect trunk = ScreenBox(camera, feet + Vec3(0, 0.55f), {0.45f, 1.1f});
+            const Rect head = ScreenBox(camera, feet + Vec3(0, 1.35f), {0.45f, 0.45f});
+            const Color skin{0.93f, 0.8f, 0.66f, 1};
+            const Color coat{0.2f, 0.3f, 0.55f, 1};
+            Fill(trunk, coat);
+            Fill(head, skin);
+            Outline(trunk, Lighter(coat));
+        }
         if (const auto* skeleton = agent->GetComponent<platform::SkeletonAnimation>()) {
             DrawSlots(camera, *skeleton, feet, facing);
         }
-        Label(agent->name, ScreenBox(camera, feet + Vec3(0, -0.2f), {2, 0.3f}),
-              std::clamp(head.height * 0.5f, 10.0f, 18.0f));
+        DebugLabel(agent->name, ScreenBox(camera, feet + Vec3(0, -0.2f), {2, 0.3f}));
     }
 }
 
+// A slot showing another attachment than its own holds or wears something: its picture shows
+// at the part the slot's name names.
 void SceneDrawer::DrawSlots(const platform::Camera& camera,
                             const platform::SkeletonAnimation& skeleton, Vec3 feet, float facing) {
     for (const platform::SkeletonSlot& slot : skeleton.slots()) {
-        if (slot.color.a <= 0) {
+        if (slot.color.a <= 0 || slot.attachment.empty()) {
             continue;
         }
         const Rect part =
             ScreenBox(camera, feet + SlotPlace(slot.name, facing), SlotSize(slot.name));
-        const Color colour = Tinted(ColourOfName(slot.attachment), slot.color);
-        Fill(part, colour);
-        Outline(part, Lighter(colour));
-        // A slot showing another picture than its own holds or wears something: say what.
-        if (slot.attachment != slot.name) {
-            Label(slot.attachment, {part.x - part.width, part.y + part.height, part.width * 3, 24},
-                  14);
+        const AssetManifest::Picture* picture = assets_.FindPicture(slot.attachment);
+        if (picture != nullptr) {
+            if (slot.attachment != slot.name) {
+                Picture(picture->file, part, slot.color, facing < 0);
+            }
+        } else {
+            const Color colour = Tinted(ColourOfName(slot.attachment), slot.color);
+            Fill(part, colour);
         }
+        DebugLabel(slot.attachment, part);
     }
 }
 
@@ -240,6 +417,9 @@ void SceneDrawer::DrawParticles(platform::Engine& engine, const platform::Camera
 }
 
 void SceneDrawer::DrawCanvases(platform::Engine& engine) {
+    const platform::Input& input = engine.input();
+    pointer_ = input.position();
+    pointerHeld_ = input.GetButton();
     auto canvases = engine.scenes().FindObjectsOfType<platform::UICanvas>();
     std::stable_sort(canvases.begin(), canvases.end(), [](const auto* a, const auto* b) {
         return a->sortingOrder < b->sortingOrder;
@@ -256,37 +436,90 @@ void SceneDrawer::DrawCanvases(platform::Engine& engine) {
 
 void SceneDrawer::DrawElement(const platform::UIElement& element, float scale) {
     const Rect box = element.screenRect();
-    const platform::GameObject& object = element.gameObject();
     if (const auto* text = dynamic_cast<const platform::UIText*>(&element)) {
-        const float size = std::max(10.0f, std::min(box.height * 0.3f, 36 * scale));
+        Rect shownAt = box;
+        if (element.gameObject().name == kKeypadDisplay) {
+            shownAt = KeypadDisplayRect(element.gameObject(), box);
+            DrawKeypadDisplay(element.gameObject(), shownAt);
+        }
+        const float size = std::max(10.0f, std::min(shownAt.height * 0.3f, 36 * scale));
         const Color graded = Graded(text->color);
-        text_.Draw(renderer_, text->text, ToPixels(box), static_cast<int>(std::lround(size)),
-                   {ToByte(graded.r), ToByte(graded.g), ToByte(graded.b), ToByte(graded.a)});
+        text_.Draw(renderer_, text->text, ToPixels(shownAt), static_cast<int>(std::lround(size)),
+                   {ToByte(graded.r), ToByte(graded.g), ToByte(graded.b), ToByte(graded.a)},
+                   shownAt.width != box.width);
         return;
     }
-    const auto* image = dynamic_cast<const platform::UIImage*>(&element);
-    if (image == nullptr) {
-        return;
+    if (const auto* image = dynamic_cast<const platform::UIImage*>(&element)) {
+        DrawImage(*image, box, scale);
     }
-    const std::string_view name = NameOf(object, image->sprite);
-    const Color colour = Tinted(ColourOfName(name), image->color);
-    Fill(box, colour);
-    if (colour.a >= 1) {
-        Outline(box, Lighter(colour));
+}
+
+// A keypad's display: a dark screen behind the digits typed, red while the keypad shows its
+// error, green once it opens.
+void SceneDrawer::DrawKeypadDisplay(const platform::GameObject& display, Rect box) {
+    const platform::Transform* keypad = display.transform().parent();
+    auto shown = [keypad](const char* name) {
+        const platform::Transform* lamp = keypad != nullptr ? keypad->Find(name) : nullptr;
+        return lamp != nullptr && lamp->gameObject().activeInHierarchy();
+    };
+    const Color screen = shown("ERR")    ? skin::kDisplayWrong
+                         : shown("OPEN") ? skin::kDisplayRight
+                                         : skin::kDisplay;
+    Fill(box, screen);
+    Outline(box, skin::kPanelRim);
+}
+
+void SceneDrawer::DrawImage(const platform::UIImage& image, Rect box, float scale) {
+    const platform::GameObject& object = image.gameObject();
+    const std::string_view name = UiArtName(image);
+    const auto* button = object.GetComponent<platform::UIButton>();
+    const AssetManifest::Picture* picture = assets_.FindPicture(name);
+    if (picture != nullptr) {
+        Color tint = image.color;
+        if (button != nullptr && button->interactable && box.Contains(pointer_)) {
+            tint = Times(tint, pointerHeld_ ? Color{0.7f, 0.7f, 0.7f, 1} : Color{1, 1, 1, 1});
+            Fill({box.x - 3, box.y - 3, box.width + 6, box.height + 6},
+                 pointerHeld_ ? Color{1, 1, 1, 0.1f} : Color{1, 1, 1, 0.22f});
+        }
+        Picture(FrameOf(*picture, ""), box, tint);
+    } else {
+        DrawSkin(image, box);
     }
     if (const auto* slider = object.GetComponent<platform::UISlider>()) {
         const float span = slider->maxValue - slider->minValue;
         const float t = span != 0 ? (slider->value() - slider->minValue) / span : 0;
-        Fill({box.x, box.y + box.height * 0.4f, box.width, box.height * 0.2f},
-             {0.1f, 0.1f, 0.1f, 1});
+        const Rect track{box.x, box.y + box.height * 0.35f, box.width, box.height * 0.3f};
+        Fill(track, kSliderTrack);
+        Fill({track.x, track.y, track.width * t, track.height}, kSliderFill);
         Fill({box.x + box.width * t - box.height * 0.3f, box.y, box.height * 0.6f, box.height},
-             {0.9f, 0.9f, 0.9f, 1});
+             kSliderKnob);
+        Label(std::to_string(std::lround(slider->value() * (span > 1 ? 1 : 100))) +
+                  (span > 1 ? "" : "%"),
+              {box.x + box.width + 10, box.y, 90, box.height}, std::max(14.0f, 20 * scale));
     }
-    const bool labelled =
-        !image->sprite.empty() ||
-        (object.GetComponent<platform::UIButton>() != nullptr && !HasTextBelow(object));
-    if (labelled && colour.a > 0.1f) {
-        Label(name, box, std::clamp(box.height * 0.22f, 10.0f, 20 * std::max(scale, 0.5f)));
+    DebugLabel(name, box);
+}
+
+// What the window draws for a UI image without a picture: the colour the game gave it (fades,
+// backdrops), or else a panel, or a button that answers the pointer.
+void SceneDrawer::DrawSkin(const platform::UIImage& image, Rect box) {
+    if (!IsDefaultWhite(image.color)) {
+        if (image.color.a > 0) {
+            Fill(box, image.color);
+        }
+        return;
+    }
+    const auto* button = image.gameObject().GetComponent<platform::UIButton>();
+    if (button == nullptr) {
+        Fill(box, skin::kPanel);
+        Outline(box, skin::kPanelRim);
+        return;
+    }
+    const bool over = button->interactable && box.Contains(pointer_);
+    Fill(box, over ? (pointerHeld_ ? skin::kButtonPressed : skin::kButtonHover) : skin::kButton);
+    Outline(box, skin::kPanelRim);
+    if (const std::string face = KeyFace(image.gameObject().name); !face.empty()) {
+        Label(face, box, box.height * 0.5f, skin::kButtonInk);
     }
 }
 
@@ -305,4 +538,29 @@ void SceneDrawer::DrawOverlays(platform::Engine& engine) {
         SDL_RenderCopy(renderer_, texture, nullptr, &where);
     }
     overlays_.EndFrame();
+}
+
+// A ring that widens and fades where the pointer went down.
+void SceneDrawer::DrawTapEffect(platform::Engine& engine) {
+    if (engine.input().GetButtonDown()) {
+        pressFrame_ = frame_;
+    }
+    const long age = frame_ - pressFrame_;
+    if (age < 0 || age >= kTapEffectFrames) {
+        return;
+    }
+    const float t = static_cast<float>(age) / kTapEffectFrames;
+    const float radius = 12 + 40 * t;
+    const Color ring{kTapRing.r, kTapRing.g, kTapRing.b, kTapRing.a * (1 - t)};
+    for (int side = 0; side < 4; ++side) {
+        const float w = side < 2 ? radius * 2 : 4;
+        const float h = side < 2 ? 4 : radius * 2;
+        const float x = side == 2   ? pointer_.x - radius
+                        : side == 3 ? pointer_.x + radius - 4
+                                    : pointer_.x - radius;
+        const float y = side == 0   ? pointer_.y - radius
+                        : side == 1 ? pointer_.y + radius - 4
+                                    : pointer_.y - radius;
+        Fill({x, y, w, h}, ring);
+    }
 }

@@ -63,9 +63,48 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+// A WAV file's samples as the device takes them: 32-bit float, mono, 44.1 kHz.
+std::shared_ptr<const std::vector<float>> ReadWav(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &data, &bytes) == nullptr) {
+        return nullptr;
+    }
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kRate) <
+        0) {
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) *
+                              static_cast<std::size_t>(std::max(1, convert.len_mult)));
+    std::copy(data, data + bytes, buffer.begin());
+    SDL_FreeWAV(data);
+    convert.buf = buffer.data();
+    convert.len = static_cast<int>(bytes);
+    if (convert.needed != 0 && SDL_ConvertAudio(&convert) != 0) {
+        return nullptr;
+    }
+    const auto* first = reinterpret_cast<const float*>(buffer.data());
+    const std::size_t count =
+        static_cast<std::size_t>(convert.needed != 0 ? convert.len_cvt : convert.len) /
+        sizeof(float);
+    return std::make_shared<const std::vector<float>>(first, first + count);
+}
+
+double Sampled(const SoundPlayer::Voice& voice) {
+    const auto& samples = *voice.samples;
+    auto index = static_cast<std::size_t>(voice.time * kRate);
+    if (voice.continuous) {
+        index %= samples.size();
+    }
+    return index < samples.size() ? samples[index] : 0.0;
+}
+
 } // namespace
 
-SoundPlayer::SoundPlayer(bool mute) {
+SoundPlayer::SoundPlayer(bool mute, AssetManifest assets) : assets_(std::move(assets)) {
     if (mute) {
         why_ = "muted";
         return;
@@ -121,7 +160,10 @@ void SoundPlayer::Start(const platform::AudioSource& source, const platform::Aud
     // The main voice loops with its source; music plays until it ends or is stopped.
     const bool mainVoice = source.clip.get() == &clip;
     voice.continuous = IsMusic(clip.name) || (mainVoice && source.loop);
-    voice.length = voice.continuous ? 0 : std::min(clip.length, kBlipSeconds);
+    voice.samples = SamplesOf(clip.name);
+    const double fileLength =
+        voice.samples ? static_cast<double>(voice.samples->size()) / kRate : kBlipSeconds;
+    voice.length = voice.continuous ? 0 : std::min(clip.length, fileLength);
     const std::uint32_t hash = HashOf(clip.name);
     voice.frequency = IsMusic(clip.name) ? 110 + hash % 110
                       : voice.continuous ? 90 + hash % 90
@@ -142,6 +184,17 @@ void SoundPlayer::End(const platform::AudioSource& source, const platform::Audio
     }
 }
 
+std::shared_ptr<const std::vector<float>> SoundPlayer::SamplesOf(const std::string& clip) {
+    const auto cached = samples_.find(clip);
+    if (cached != samples_.end()) {
+        return cached->second;
+    }
+    const auto file = assets_.FindSound(clip);
+    auto samples = file ? ReadWav(*file) : nullptr;
+    samples_.emplace(clip, samples);
+    return samples;
+}
+
 void SoundPlayer::Update() {
     const DeviceLock lock(device_);
     for (Voice& voice : voices_) {
@@ -160,8 +213,10 @@ void SoundPlayer::Mix(float* samples, int count) {
     std::fill(samples, samples + count, 0.0f);
     for (Voice& voice : voices_) {
         for (int i = 0; i < count; ++i) {
-            samples[i] +=
-                static_cast<float>((voice.continuous ? Loop(voice) : Blip(voice)) * voice.gain);
+            const double sample = voice.samples && !voice.samples->empty() ? Sampled(voice)
+                                  : voice.continuous                       ? Loop(voice)
+                                                                           : Blip(voice);
+            samples[i] += static_cast<float>(sample * voice.gain);
             voice.time += 1.0 / kRate;
         }
     }

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "host/window/AssetManifest.h"
 #include "platform/audio.h"
 #include "platform/event.h"
 
 #include <SDL.h>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-// Plays every sound the game starts through SDL audio, until it stops or ends. No audio files
-// exist, so each sound is generated from its clip's name: a short tone for an effect, a soft
-// endless chord for music and looping effects. Each voice is heard at its source's volume
-// through its mixer group's attenuation, followed every frame.
+// Plays every sound the game starts through SDL audio, until it stops or ends: the sound's WAV
+// file from the asset manifest (music and looping effects loop it), else a tone made from the
+// clip's name (a short one for an effect, a soft endless chord for music and loops). Each voice
+// is heard at its source's volume through its mixer group's attenuation, followed every frame.
 class SoundPlayer {
 public:
     // Opens the default audio device; without one, or with `mute`, the player stays silent
     // (`opened()` is false) and `why` tells the reason.
-    explicit SoundPlayer(bool mute);
+    explicit SoundPlayer(bool mute, AssetManifest assets = {});
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
     ~SoundPlayer();
@@ -39,6 +42,8 @@ public:
         double frequency = 0;
         double time = 0;
         float gain = 0;
+        // The file's samples at 44.1 kHz, or null for a tone.
+        std::shared_ptr<const std::vector<float>> samples;
     };
     // The voices sounding now.
     std::vector<Voice> voices() const;
@@ -51,9 +56,13 @@ private:
     static void Callback(void* self, Uint8* stream, int bytes);
     void Start(const platform::AudioSource& source, const platform::AudioClip& clip);
     void End(const platform::AudioSource& source, const platform::AudioClip& clip);
+    // The sound file's samples, read once; null without a readable file.
+    std::shared_ptr<const std::vector<float>> SamplesOf(const std::string& clip);
 
     SDL_AudioDeviceID device_ = 0;
     std::string why_;
     std::vector<Voice> voices_;
     std::vector<platform::Subscription> subscriptions_;
+    AssetManifest assets_;
+    std::map<std::string, std::shared_ptr<const std::vector<float>>> samples_;
 };

@@ -3,10 +3,12 @@
 #include "host/headless/CommandLine.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Script.h"
+#include "host/window/AssetCheck.h"
 #include "host/window/WindowHost.h"
 #include "host/window/WindowOptions.h"
 
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -17,8 +19,8 @@ frame exactly 1/60 s, as in the headless tarrowden), paced to real time. The mou
 (press, hold, drag, release; a double click is two presses), and so is the first finger on a
 touch screen. An input script plays first, with the mouse ignored until it ends.
 
-Keys: Escape opens the in-game menu in a room (a tap on its button); F11 or Alt+Enter switches
-full screen. The window may be resized: the game sees the new screen size.
+Keys: Escape opens the in-game menu in a room (a tap on its button) and closes it again; F11
+or Alt+Enter switches full screen; F1 shows the code names of what is drawn. The window may be resized: the game sees the new screen size.
 
 Options shared with tarrowden (see tarrowden --help for the script format and the trace):
   --lang EN|FA        the game's language (default EN)
@@ -33,7 +35,10 @@ Options of the window:
   --fullscreen        start full screen
   --offscreen         draw into memory instead of a window: no display needed, no pacing, no
                       sound; --seconds defaults to 10 as in tarrowden
-  --screenshot FILE   save the last picture of the run as a BMP image
+  --screenshot FILE   save the last picture of the run as a PNG image
+  --debug-labels      show each drawn thing's code name over it (F1 switches it)
+  --check-assets      list every picture and sound the episode uses without an asset (or
+                      whose file is missing) and exit 1 if there is one, 0 if none
   --help              print this text
 
 The trace equals tarrowden's for the same options and script, as long as nobody touches the
@@ -60,6 +65,14 @@ int RunGame(const WindowOptions& options, std::ostream& out, std::ostream& err) 
     return code;
 }
 
+int CheckEpisodeAssets(std::ostream& out) {
+    const int missing = CheckAssets(AssetManifest::Load(AssetManifest::DefaultFile()), out);
+    out << (missing == 0 ? "every picture and sound has an asset"
+                         : std::to_string(missing) + " missing")
+        << '\n';
+    return missing == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int RunWindowCommandLine(std::span<const std::string_view> args, std::ostream& out,
@@ -69,6 +82,9 @@ int RunWindowCommandLine(std::span<const std::string_view> args, std::ostream& o
         if (options.game.help) {
             out << kHelp;
             return 0;
+        }
+        if (options.checkAssets) {
+            return CheckEpisodeAssets(out);
         }
         return RunGame(options, out, err);
     });

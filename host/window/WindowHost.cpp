@@ -5,6 +5,7 @@
 #include "host/window/EscapeKey.h"
 #include "platform/ui.h"
 
+#include <SDL_image.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -27,6 +28,16 @@ bool ShowsOnADisplay(const char* driver) {
     return name != "offscreen" && name != "dummy" && name != "evdev";
 }
 
+// The episode's assets; without a readable manifest the game still plays, drawn in boxes.
+AssetManifest LoadAssets(std::ostream& err) {
+    try {
+        return AssetManifest::Load(AssetManifest::DefaultFile());
+    } catch (const std::exception& error) {
+        err << "tarrowden-window: no pictures: " << error.what() << '\n';
+        return {};
+    }
+}
+
 SDL_Surface* NewPicture(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
 }
@@ -35,6 +46,7 @@ SDL_Surface* NewPicture(int width, int height) {
 
 WindowHost::WindowHost(const WindowOptions& options, std::ostream& err)
     : offscreen_(options.offscreen), keepPicture_(options.screenshot.has_value()) {
+    const AssetManifest assets = LoadAssets(err);
     const int width = options.game.screenWidth;
     const int height = options.game.screenHeight;
     if (offscreen_) {
@@ -63,12 +75,13 @@ WindowHost::WindowHost(const WindowOptions& options, std::ostream& err)
         if (options.fullscreen) {
             ToggleFullscreen();
         }
-        sound_ = std::make_unique<SoundPlayer>(options.mute);
+        sound_ = std::make_unique<SoundPlayer>(options.mute, assets);
         if (!sound_->opened() && !options.mute) {
             err << "tarrowden-window: no sound: " << sound_->why() << '\n';
         }
     }
-    drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    drawer_ = std::make_unique<SceneDrawer>(renderer_, assets);
+    drawer_->SetDebugLabels(options.debugLabels);
     nextFrame_ = std::chrono::steady_clock::now();
 }
 
@@ -137,6 +150,8 @@ void WindowHost::OnKey(const SDL_KeyboardEvent& key, platform::Engine& engine, b
     const SDL_Keycode code = key.keysym.sym;
     if (code == SDLK_ESCAPE && !scripted) {
         ToggleInGameMenu(engine);
+    } else if (code == SDLK_F1) {
+        drawer_->SetDebugLabels(!drawer_->debugLabels());
     } else if (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0)) {
         ToggleFullscreen();
     }
@@ -211,7 +226,7 @@ void WindowHost::SaveScreenshot(const std::filesystem::path& file) const {
     if (picture_ == nullptr) {
         throw std::runtime_error("no picture was drawn");
     }
-    if (SDL_SaveBMP(picture_, file.c_str()) != 0) {
+    if (IMG_SavePNG(picture_, file.c_str()) != 0) {
         throw std::runtime_error("cannot write \"" + file.string() + "\": " + SDL_GetError());
     }
 }

@@ -29,7 +29,7 @@ public:
     void AfterFrame(platform::Engine& engine) override;
     void Finished(platform::Engine& engine) override;
 
-    // Saves the latest picture as a BMP file; throws std::runtime_error when it cannot.
+    // Saves the latest picture as a PNG file; throws std::runtime_error when it cannot.
     void SaveScreenshot(const std::filesystem::path& file) const;
     // The last frame's picture (32-bit RGB, rows top-down) once the run is finished offscreen or
     // with a screenshot wanted.

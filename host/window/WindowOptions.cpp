@@ -28,6 +28,10 @@ WindowOptions WindowOptions::Parse(std::span<const std::string_view> args) {
             options.mute = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--check-assets") {
+            options.checkAssets = true;
+        } else if (arg == "--debug-labels") {
+            options.debugLabels = true;
         } else if (arg == "--offscreen") {
             options.offscreen = true;
         } else if (arg == "--screenshot") {

@@ -19,7 +19,12 @@ struct WindowOptions {
     bool fullscreen = false;
     // Draws into memory instead of a window: no display, no pacing, no sound.
     bool offscreen = false;
-    // Where the last picture of the run is saved (BMP).
+    // Lists every picture and sound the episode's scenes use without an asset, instead of
+    // playing.
+    bool checkAssets = false;
+    // Shows each drawn thing's code name over it.
+    bool debugLabels = false;
+    // Where the last picture of the run is saved (PNG).
     std::optional<std::filesystem::path> screenshot;
 
     // Reads the arguments after the program name; throws StartupError naming the first bad one.

@@ -1,6 +1,7 @@
 #include "OffscreenPicture.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -56,6 +57,19 @@ int InkPixelsIn(const SDL_Surface& picture, platform::Rect region, platform::Col
                    [fill](platform::Color c) { return Distance(c, fill) > 0.25f; });
 }
 
+int PixelsNear(const SDL_Surface& picture, platform::Rect region, platform::Color colour,
+               float tolerance) {
+    return CountIn(picture, region,
+                   [&](platform::Color c) { return Distance(c, colour) <= tolerance; });
+}
+
+platform::Color Hex(const char* rgb) {
+    const unsigned long value = std::strtoul(rgb + 1, nullptr, 16);
+    return {static_cast<float>((value >> 16) & 0xFF) / 255,
+            static_cast<float>((value >> 8) & 0xFF) / 255, static_cast<float>(value & 0xFF) / 255,
+            1};
+}
+
 platform::Color StoredColour(platform::Color colour) {
     auto stored = [](float c) {
         return std::round(c * 255) / 255;
@@ -70,7 +84,8 @@ OffscreenPicture::OffscreenPicture(platform::Engine& engine) : engine_(engine) {
     if (renderer_ == nullptr) {
         throw std::runtime_error(std::string("no offscreen renderer: ") + SDL_GetError());
     }
-    drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    drawer_ =
+        std::make_unique<SceneDrawer>(renderer_, AssetManifest::Load(AssetManifest::DefaultFile()));
 }
 
 OffscreenPicture::~OffscreenPicture() {

@@ -16,10 +16,17 @@ float ShareOf(const SDL_Surface& picture, platform::Rect region, platform::Color
 int LightPixelsIn(const SDL_Surface& picture, platform::Rect region);
 // How many of the region's pixels stand out from its fill colour: the strokes of any text.
 int InkPixelsIn(const SDL_Surface& picture, platform::Rect region, platform::Color fill);
+// How many of the region's pixels lie within `tolerance` per channel of the colour: a picture's
+// colour after blending and rasterising.
+int PixelsNear(const SDL_Surface& picture, platform::Rect region, platform::Color colour,
+               float tolerance = 0.08f);
+// A colour written as in the pictures' files ("#b03a2e").
+platform::Color Hex(const char* rgb);
 // A colour as a picture of 8 bits per channel stores it.
 platform::Color StoredColour(platform::Color colour);
 
-// The window's drawing of a running engine, made in memory at the engine's screen size.
+// The window's drawing of a running engine with the episode's pictures, made in memory at the
+// engine's screen size.
 class OffscreenPicture {
 public:
     explicit OffscreenPicture(platform::Engine& engine);
@@ -34,6 +41,12 @@ public:
         return ShareOf(*surface_, region, colour);
     }
     int LightPixels(platform::Rect region) const { return LightPixelsIn(*surface_, region); }
+    int Ink(platform::Rect region, platform::Color fill) const {
+        return InkPixelsIn(*surface_, region, fill);
+    }
+    int Near(platform::Rect region, platform::Color colour, float tolerance = 0.08f) const {
+        return PixelsNear(*surface_, region, colour, tolerance);
+    }
 
 private:
     platform::Engine& engine_;

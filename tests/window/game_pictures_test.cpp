@@ -97,16 +97,15 @@ TEST(GamePictures, TheMainMenuShowsItsItemsInTheGamesLanguage) {
         for (int row : {0, 2, 3, 4}) {
             const Rect face = Inside(item(row), 4);
             const char* names[] = {"NewGame", "Resume", "Settings", "Credits", "Quit"};
-            const platform::Color fill =
-                StoredColour(ColourOfName(std::string(names[row]) + c.suffix));
-            EXPECT_GT(ShareOf(shot, face, fill), 0.5f) << c.language << " row " << row;
+            const platform::Color fill = StoredColour(skin::kButton);
+            EXPECT_GT(ShareOf(shot, face, fill), 0.5f)
+                << c.language << " row " << row << " " << names[row];
             const Rect written = c.fromTheRight ? RightHalf(face) : LeftHalf(face);
             const Rect blank = c.fromTheRight ? LeftHalf(face) : RightHalf(face);
             EXPECT_GT(InkPixelsIn(shot, written, fill), 100) << c.language << " row " << row;
             EXPECT_EQ(InkPixelsIn(shot, blank, fill), 0) << c.language << " row " << row;
         }
-        EXPECT_EQ(ShareOf(shot, Inside(item(1), 4), StoredColour(ColourOfName("MenuBackground"))),
-                  1.0f)
+        EXPECT_EQ(ShareOf(shot, Inside(item(1), 4), StoredColour(skin::kButton)), 0.0f)
             << c.language;
     }
 }

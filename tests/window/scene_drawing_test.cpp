@@ -62,7 +62,11 @@ Rect Inside(Rect r, float margin) {
 
 } // namespace
 
-TEST_F(SceneDrawingTest, TheOpenInventoryShowsItsWindowTilesAndTheHeldItemsByName) {
+// The crowbar's red, and the well of a tile.
+const Color kCrowbar = Hex("#b03a2e");
+const Color kTileWell = Hex("#0f1318");
+
+TEST_F(SceneDrawingTest, AnEmptyTileLooksUnlikeAFullOne) {
     world.EnterRoom("GreyRoom");
     ShowInGameButtons();
     GlobalProperties::Inventory()->AddItem("E1R1Crowbar");
@@ -70,33 +74,41 @@ TEST_F(SceneDrawingTest, TheOpenInventoryShowsItsWindowTilesAndTheHeldItemsByNam
     ASSERT_TRUE(GlobalProperties::Inventory()->IsWindowOpen());
     OffscreenPicture& shot = Picture();
 
-    // The window's own colour shows between the tiles; the tiles show theirs.
-    EXPECT_GT(shot.Share({470, 150, 20, 780}, StoredColour(ColourOfName("Inventory"))), 0.9f);
-    EXPECT_GT(shot.Share(Inside(Tile(4), 4), StoredColour(ColourOfName("Tile (5)"))), 0.9f);
-    // The first tile shows the crowbar's picture, labelled; an empty tile has no label.
-    EXPECT_GT(shot.Share(Inside(Tile(0), 16), StoredColour(ColourOfName("Item_E1R1Crowbar"))),
-              0.5f);
-    EXPECT_GT(shot.LightPixels(Tile(0)), 100);
-    EXPECT_EQ(shot.LightPixels(Inside(Tile(4), 2)), 0);
+    // The first tile shows the crowbar over its well; the fifth only its empty well.
+    EXPECT_GT(shot.Near(Tile(0), kCrowbar), 1500);
+    EXPECT_EQ(shot.Near(Tile(4), kCrowbar), 0);
+    EXPECT_GT(shot.Near(Inside(Tile(4), 40), kTileWell, 0.03f), 10'000);
+    EXPECT_LT(shot.Near(Inside(Tile(0), 40), kTileWell, 0.03f),
+              shot.Near(Inside(Tile(4), 40), kTileWell, 0.03f) - 1500);
     // The backdrop darkens the grey room around the window.
-    const Color darkened = StoredColour({0.6f * 0.4f, 0.6f * 0.4f, 0.6f * 0.4f, 1});
-    EXPECT_GT(shot.Share({40, 300, 200, 400}, darkened), 0.9f);
+    EXPECT_LT(shot.At({100, 500}).r, 0.6f * 0.45f);
 }
 
-TEST_F(SceneDrawingTest, TheKeypadShowsEveryKeyWithItsName) {
+TEST_F(SceneDrawingTest, TheKeypadShowsItsDigitsAndTheDigitsTypedRedOnAWrongCode) {
     world.EnterRoom("KeypadRoom");
     world.Frames(1);
-    OffscreenPicture& shot = Picture();
     for (int digit = -1; digit <= 9; ++digit) {
         const Vec2 key = DoorKey(digit);
-        const Rect face{key.x - 36, key.y - 36, 72, 72};
-        const char* name = digit < 0 ? "Button DEL" : nullptr;
-        const std::string label = name != nullptr ? name : "Button (" + std::to_string(digit) + ")";
-        EXPECT_GT(shot.Share(face, StoredColour(ColourOfName(label))), 0.6f) << label;
-        EXPECT_GT(shot.LightPixels(face), 20) << label;
+        const Rect face{key.x - 30, key.y - 30, 60, 60};
+        OffscreenPicture& shot = Picture();
+        EXPECT_GT(shot.Share(face, StoredColour(skin::kButton)), 0.5f) << digit;
+        EXPECT_GT(shot.Ink(face, StoredColour(skin::kButton)), 20) << digit;
     }
-    // Between the rows there is only the room's black background.
-    EXPECT_EQ(shot.Share({300, 420, 1200, 60}, kBlack), 1.0f);
+    // The display above the keys: empty at first, then the digits typed.
+    const Vec2 first = DoorKey(-1);
+    const Vec2 last = DoorKey(9);
+    const Rect display{first.x, first.y + 60, last.x - first.x, 80};
+    EXPECT_EQ(Picture().LightPixels(display), 0);
+    world.Tap(DoorKey(8));
+    world.Tap(DoorKey(2));
+    world.Frames(2);
+    OffscreenPicture& typed = Picture();
+    EXPECT_GT(typed.Share(display, StoredColour(skin::kDisplay)), 0.5f);
+    EXPECT_GT(typed.LightPixels(display), 40);
+    world.Tap(DoorKey(1));
+    world.Tap(DoorKey(1));
+    world.Frames(2);
+    EXPECT_GT(Picture().Share(display, StoredColour(skin::kDisplayWrong)), 0.5f);
 }
 
 TEST(SubtitleDrawing, EnglishLinesStartLeftAndPersianOnesEndRightWithTheSpeaker) {
@@ -122,10 +134,8 @@ TEST(SubtitleDrawing, EnglishLinesStartLeftAndPersianOnesEndRightWithTheSpeaker)
         const Rect right{c.box.x + c.box.width * 3 / 4, c.box.y, c.box.width / 4, c.box.height};
         EXPECT_GT(shot.LightPixels(c.fromTheRight ? right : left), 200) << c.language;
         EXPECT_EQ(shot.LightPixels(c.fromTheRight ? left : right), 0) << c.language;
-        // The speaker's portrait, labelled with its picture's name.
-        EXPECT_GT(shot.Share(Inside(c.portrait, 4), StoredColour(ColourOfName("Portrait_EL"))),
-                  0.5f)
-            << c.language;
+        // The speaker's portrait: her face.
+        EXPECT_GT(shot.Near(c.portrait, Hex("#e2b48f")), 1000) << c.language;
     }
 }
 
@@ -142,7 +152,7 @@ TEST_F(SceneDrawingTest, AFourToThreeScreenLetterboxesTheCameraAndTheInGameUI) {
     EXPECT_GT(shot.Share({400, 300, 600, 100}, StoredColour(kGrey)), 0.99f);
     // The inventory button keeps its place in the picture: the top right of the 16:9 band.
     const Rect button{1320 + 4, 135 + 690 + 4, 90 - 8, 90 - 8};
-    EXPECT_GT(shot.Share(button, StoredColour(ColourOfName("InventoryButton"))), 0.5f);
+    EXPECT_GT(shot.Near(button, Hex("#5d7a3a")), 500);
 }
 
 TEST_F(SceneDrawingTest, TheBrightnessSettingDarkensAndLightensThePicture) {
@@ -175,22 +185,22 @@ TEST_F(SceneDrawingTest, AFadePanelCoversThePictureAndClearsAsItFadesIn) {
     EXPECT_GT(Picture().Share({400, 300, 600, 100}, StoredColour(kGrey)), 0.99f);
 }
 
-TEST_F(SceneDrawingTest, ACharacterIsAFigureFacingTheWayItsScaleTurnsIt) {
+TEST_F(SceneDrawingTest, ACharacterFacesTheWayItsScaleTurnsIt) {
     world.EnterRoom("GreyRoom");
-    platform::GameObject& hero = world.engine->scenes().activeScene()->CreateObject("Hero");
+    platform::Scene& scene = *world.engine->scenes().activeScene();
+    platform::GameObject& hero = scene.CreateObject("Hero");
     hero.SetTag("NavAgent");
+    scene.CreateObject("Body", &hero).AddComponent<platform::SpriteRenderer>().sprite = "Player";
     world.Frames(1);
-    const Color skin = StoredColour({0.93f, 0.8f, 0.66f, 1});
-    // Camera at the origin, orthographic size 5: 108 pixels to a unit. The head spans
-    // x -0.225 .. 0.225 at y 1.35; the nose sticks out 0.3 to the facing side.
-    const Vec2 rightOfHead{960 + 0.3f * 108, 540 + 1.35f * 108};
-    const Vec2 leftOfHead{960 - 0.3f * 108, 540 + 1.35f * 108};
+    // Camera at the origin, orthographic size 5: 108 pixels to a unit. Her face, at about
+    // 1.4 units up, shows more skin on the side she faces.
+    const Color skin = Hex("#e2b48f");
+    const Rect leftOfHead{960 - 40, 540 + 70, 40, 50};
+    const Rect rightOfHead{960, 540 + 70, 40, 50};
     OffscreenPicture& right = Picture();
-    EXPECT_EQ(right.At(rightOfHead), skin);
-    EXPECT_NE(right.At(leftOfHead), skin);
+    EXPECT_GT(right.Near(rightOfHead, skin), right.Near(leftOfHead, skin) + 100);
     hero.transform().localScale = {-1, 1, 1};
     world.Frames(1);
     OffscreenPicture& left = Picture();
-    EXPECT_EQ(left.At(leftOfHead), skin);
-    EXPECT_NE(left.At(rightOfHead), skin);
+    EXPECT_GT(left.Near(leftOfHead, skin), left.Near(rightOfHead, skin) + 100);
 }

@@ -23,13 +23,13 @@ TEST(WindowOptions, TheWindowRunsUntilClosedAt1280x720UnlessToldOtherwise) {
 
 TEST(WindowOptions, SharedOptionsKeepTheirMeaningAndTheWindowsOwnAreRead) {
     const WindowOptions options = Parse({"--mute", "--seconds", "3", "--screen", "800x600",
-                                         "--fullscreen", "--screenshot", "shot.bmp", "--trace"});
+                                         "--fullscreen", "--screenshot", "shot.png", "--trace"});
     EXPECT_TRUE(options.mute);
     EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.game.trace);
     EXPECT_EQ(options.game.seconds, 3);
     EXPECT_EQ(options.game.screenWidth, 800);
-    EXPECT_EQ(options.screenshot, std::filesystem::path("shot.bmp"));
+    EXPECT_EQ(options.screenshot, std::filesystem::path("shot.png"));
 }
 
 TEST(WindowOptions, OffscreenRunsLastTenSecondsLikeTheHeadlessHost) {
