@@ -55,6 +55,37 @@ bool CircleBoxOverlap(Vec2 center, float radius, const Box& box) {
     return Vec2::Distance(center, nearest) <= radius;
 }
 
+bool CirclesOverlap(Vec2 centerA, float radiusA, Vec2 centerB, float radiusB) {
+    return Vec2::Distance(centerA, centerB) <= radiusA + radiusB;
+}
+
+std::optional<float> RayCircleEntry(Vec2 center, float radius, Vec2 origin, Vec2 unitDirection,
+                                    float maxDistance) {
+    const Vec2 toOrigin = origin - center;
+    const float c = Vec2::Dot(toOrigin, toOrigin) - radius * radius;
+    if (c <= 0) {
+        return 0.0f;
+    }
+    const float b = Vec2::Dot(toOrigin, unitDirection);
+    const float discriminant = b * b - c;
+    if (b > 0 || discriminant < 0) {
+        return std::nullopt;
+    }
+    const float t = -b - std::sqrt(discriminant);
+    if (t > maxDistance) {
+        return std::nullopt;
+    }
+    return std::max(t, 0.0f);
+}
+
+bool CircleOverlaps(Vec2 center, float radius, const Collider2D& other) {
+    if (other.shape() == Collider2D::Shape::Circle) {
+        const auto& circle = static_cast<const CircleCollider2D&>(other);
+        return CirclesOverlap(center, radius, circle.worldCenter(), circle.worldRadius());
+    }
+    return CircleBoxOverlap(center, radius, BoxOf(other.Bounds()));
+}
+
 } // namespace
 
 Vec2 Collider2D::worldCenter() const {
@@ -68,18 +99,12 @@ bool Collider2D::HasExtent() const {
 }
 
 bool Collider2D::Overlaps(const Collider2D& other) const {
-    const auto* circleA = dynamic_cast<const CircleCollider2D*>(this);
-    const auto* circleB = dynamic_cast<const CircleCollider2D*>(&other);
-    if (circleA != nullptr && circleB != nullptr) {
-        return Vec2::Distance(circleA->worldCenter(), circleB->worldCenter()) <=
-               circleA->worldRadius() + circleB->worldRadius();
+    if (shape_ == Shape::Circle) {
+        const auto& circle = static_cast<const CircleCollider2D&>(*this);
+        return CircleOverlaps(circle.worldCenter(), circle.worldRadius(), other);
     }
-    if (circleA != nullptr) {
-        return CircleBoxOverlap(circleA->worldCenter(), circleA->worldRadius(),
-                                BoxOf(other.Bounds()));
-    }
-    if (circleB != nullptr) {
-        return CircleBoxOverlap(circleB->worldCenter(), circleB->worldRadius(), BoxOf(Bounds()));
+    if (other.shape_ == Shape::Circle) {
+        return other.Overlaps(*this);
     }
     return BoxesOverlap(BoxOf(Bounds()), BoxOf(other.Bounds()));
 }
@@ -118,22 +143,22 @@ bool CircleCollider2D::OverlapPoint(Vec2 point) const {
 
 std::optional<float> CircleCollider2D::RayEntry(Vec2 origin, Vec2 unitDirection,
                                                 float maxDistance) const {
-    const Vec2 toOrigin = origin - worldCenter();
-    const float r = worldRadius();
-    const float c = Vec2::Dot(toOrigin, toOrigin) - r * r;
-    if (c <= 0) {
-        return 0.0f;
+    return RayCircleEntry(worldCenter(), worldRadius(), origin, unitDirection, maxDistance);
+}
+
+bool ColliderPose::RayHits(Vec2 origin, Vec2 direction, float distance) const {
+    if (!queryable) {
+        return false;
     }
-    const float b = Vec2::Dot(toOrigin, unitDirection);
-    const float discriminant = b * b - c;
-    if (b > 0 || discriminant < 0) {
-        return std::nullopt;
+    const float length = direction.Length();
+    const bool circle = shape == Collider2D::Shape::Circle;
+    if (length == 0 || !std::isfinite(length)) {
+        return circle ? Vec2::Distance(origin, center) <= radius : bounds.Contains(origin);
     }
-    const float t = -b - std::sqrt(discriminant);
-    if (t > maxDistance) {
-        return std::nullopt;
-    }
-    return std::max(t, 0.0f);
+    const Vec2 unit = direction * (1 / length);
+    return (circle ? RayCircleEntry(center, radius, origin, unit, distance)
+                   : RayBoxEntry(BoxOf(bounds), origin, unit, distance))
+        .has_value();
 }
 
 bool Physics2D::Queryable(const Collider2D& collider, int layerMask) {
@@ -169,16 +194,24 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 
 bool Physics2D::RaycastHits(const Collider2D& collider, Vec2 origin, Vec2 direction, float distance,
                             int layerMask) const {
-    const bool enrolled =
-        std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end();
-    if (!enrolled || !Queryable(collider, layerMask)) {
-        return false;
+    return PoseOf(collider, layerMask).RayHits(origin, direction, distance);
+}
+
+ColliderPose Physics2D::PoseOf(const Collider2D& collider, int layerMask) const {
+    ColliderPose pose;
+    pose.shape = collider.shape();
+    pose.queryable = collider.enrolled_ && Queryable(collider, layerMask);
+    if (!pose.queryable) {
+        return pose;
     }
-    const float length = direction.Length();
-    if (length == 0 || !std::isfinite(length)) {
-        return collider.OverlapPoint(origin);
+    if (pose.shape == Collider2D::Shape::Circle) {
+        const auto& circle = static_cast<const CircleCollider2D&>(collider);
+        pose.center = circle.worldCenter();
+        pose.radius = circle.worldRadius();
+    } else {
+        pose.bounds = collider.Bounds();
     }
-    return collider.RayEntry(origin, direction * (1 / length), distance).has_value();
+    return pose;
 }
 
 std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance,
@@ -202,17 +235,15 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) c
 
 void Physics2D::Add(Collider2D& collider) {
     colliders_.push_back(&collider);
+    collider.enrolled_ = true;
 }
 
 void Physics2D::Remove(Collider2D& collider) {
     std::erase(colliders_, &collider);
+    collider.enrolled_ = false;
 }
 
 namespace {
-
-bool Reportable(const Collider2D& c) {
-    return c.isActiveAndEnabled() && c.started() && c.HasExtent();
-}
 
 template <class Hook>
 void Notify(Collider2D& self, Collider2D& other, const char* where, Hook hook) {
@@ -259,18 +290,98 @@ void Separation(Collider2D& a, Collider2D& b) {
 
 } // namespace
 
-void Physics2D::UpdateContacts() {
-    using Pair = std::pair<Weak<Collider2D>, Weak<Collider2D>>;
-    std::vector<Pair> now;
-    const std::vector<Collider2D*> colliders = colliders_;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-            Collider2D& a = *colliders[i];
-            Collider2D& b = *colliders[j];
-            if ((a.hasBody || b.hasBody) && Reportable(a) && Reportable(b) && a.Overlaps(b)) {
-                now.emplace_back(&a, &b);
+// The pair test of Collider2D::Overlaps on shapes worked out once for the step.
+bool Physics2D::Touch(const Candidate& a, const Candidate& b) {
+    const bool circleA = a.collider->shape() == Collider2D::Shape::Circle;
+    const bool circleB = b.collider->shape() == Collider2D::Shape::Circle;
+    if (circleA && circleB) {
+        return CirclesOverlap(a.center, a.radius, b.center, b.radius);
+    }
+    if (circleA) {
+        return CircleBoxOverlap(a.center, a.radius, BoxOf(b.bounds));
+    }
+    if (circleB) {
+        return CircleBoxOverlap(b.center, b.radius, BoxOf(a.bounds));
+    }
+    return BoxesOverlap(BoxOf(a.bounds), BoxOf(b.bounds));
+}
+
+namespace {
+bool Finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.x + r.width) &&
+           std::isfinite(r.y + r.height);
+}
+} // namespace
+
+// Sort and sweep: the candidates in order of their left edges, each tested only against those
+// whose left edge lies before its right edge; one with a coordinate beyond the floats (never in a
+// real scene) is tested against all. The pairs come out in creation-index order, as a test of
+// all pairs would list them.
+void Physics2D::FindOverlappingPairs() {
+    candidates_.clear();
+    unbounded_.clear();
+    overlapping_.clear();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D& c = *colliders_[i];
+        if (!c.isActiveAndEnabled() || !c.started()) {
+            continue;
+        }
+        const Rect bounds = c.Bounds();
+        if (!(bounds.width > 0 && bounds.height > 0)) {
+            continue; // no extent
+        }
+        Candidate candidate{&c, i, bounds, {}, {}, {}, 0};
+        if (c.shape() == Collider2D::Shape::Circle) {
+            const auto& circle = static_cast<const CircleCollider2D&>(c);
+            candidate.center = circle.worldCenter();
+            candidate.radius = circle.worldRadius();
+        }
+        if (!Finite(bounds)) {
+            unbounded_.push_back(candidate);
+            continue;
+        }
+        const float slack =
+            1e-5f * (std::abs(bounds.x) + std::abs(bounds.y) + bounds.width + bounds.height) +
+            1e-6f;
+        candidate.min = {bounds.x - slack, bounds.y - slack};
+        candidate.max = {bounds.x + bounds.width + slack, bounds.y + bounds.height + slack};
+        candidates_.push_back(candidate);
+    }
+    auto test = [this](const Candidate& a, const Candidate& b) {
+        if ((a.collider->hasBody || b.collider->hasBody) && Touch(a, b)) {
+            overlapping_.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
+        }
+    };
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.min.x < b.min.x; });
+    for (std::size_t k = 0; k < candidates_.size(); ++k) {
+        const Candidate& a = candidates_[k];
+        for (std::size_t l = k + 1; l < candidates_.size() && candidates_[l].min.x <= a.max.x;
+             ++l) {
+            const Candidate& b = candidates_[l];
+            if (a.min.y <= b.max.y && b.min.y <= a.max.y) {
+                test(a, b);
             }
         }
+    }
+    for (std::size_t k = 0; k < unbounded_.size(); ++k) {
+        for (const Candidate& other : candidates_) {
+            test(unbounded_[k], other);
+        }
+        for (std::size_t l = k + 1; l < unbounded_.size(); ++l) {
+            test(unbounded_[k], unbounded_[l]);
+        }
+    }
+    std::sort(overlapping_.begin(), overlapping_.end());
+}
+
+void Physics2D::UpdateContacts() {
+    using Pair = std::pair<Weak<Collider2D>, Weak<Collider2D>>;
+    FindOverlappingPairs();
+    std::vector<Pair> now;
+    now.reserve(overlapping_.size());
+    for (const auto& [i, j] : overlapping_) {
+        now.emplace_back(colliders_[i], colliders_[j]);
     }
     auto wasTouching = [this](const Pair& pair) {
         return std::find(touching_.begin(), touching_.end(), pair) != touching_.end();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -208,4 +209,82 @@ TEST(Camera, ConvertsBetweenScreenAndWorld) {
     const platform::Vec3 again = camera->ScreenToWorldPoint(back);
     EXPECT_NEAR(again.x, -1, 1e-4);
     EXPECT_NEAR(again.y, 3, 1e-4);
+}
+
+namespace {
+// Writes every contact of its object into one shared log, as "self other".
+class SharedContactLog : public platform::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider2D& other) override { Note(other); }
+    void OnTriggerStay(Collider2D& other) override { Note(other); }
+    void OnCollisionStay(Collider2D& other) override { Note(other); }
+
+private:
+    void Note(const Collider2D& other) {
+        log->push_back(gameObject().name + " " + other.gameObject().name);
+    }
+};
+} // namespace
+
+// Shapes on a half-unit grid, so many pairs touch exactly at an edge; bodies move each step.
+TEST(Contacts, EveryStepReportsThePairsATestOfAllPairsFindsInTheirOrder) {
+    TestWorld world;
+    std::vector<std::string> log;
+    std::vector<Collider2D*> colliders;
+    std::mt19937 random(7);
+    auto half = [&random](int low, int high) {
+        return 0.5f * static_cast<float>(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    world.Load("A", [&](Scene& s) {
+        GameObject& scaled = s.CreateObject("scaled");
+        scaled.transform().localScale = {2, 0.5f, 1};
+        for (int i = 0; i < 80; ++i) {
+            GameObject& object =
+                s.CreateObject("c" + std::to_string(i), i % 7 == 0 ? &scaled : nullptr);
+            object.transform().localPosition = {half(-12, 12), half(-4, 4), 0};
+            Collider2D* collider = nullptr;
+            if (i % 3 == 0) {
+                auto& circle = object.AddComponent<CircleCollider2D>();
+                circle.radius = half(1, 4) / 2;
+                collider = &circle;
+            } else {
+                auto& box = object.AddComponent<BoxCollider2D>();
+                box.size = {half(1, 6), half(1, 6)};
+                collider = &box;
+            }
+            collider->hasBody = i % 4 == 0;
+            collider->isTrigger = i % 5 == 0;
+            object.AddComponent<SharedContactLog>().log = &log;
+            colliders.push_back(collider);
+        }
+        colliders[10]->gameObject().transform().localScale = platform::Vec3::Zero();
+        colliders[20]->gameObject().SetActive(false);
+    });
+    world.Frames(1);
+    std::size_t pairs = 0;
+    for (int step = 0; step < 20; ++step) {
+        for (Collider2D* collider : colliders) {
+            if (collider->hasBody) {
+                collider->gameObject().transform().localPosition = {half(-12, 12), half(-4, 4), 0};
+            }
+        }
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                Collider2D& a = *colliders[i];
+                Collider2D& b = *colliders[j];
+                if ((a.hasBody || b.hasBody) && a.isActiveAndEnabled() && b.isActiveAndEnabled() &&
+                    a.HasExtent() && b.HasExtent() && a.Overlaps(b)) {
+                    expected.push_back(a.gameObject().name + " " + b.gameObject().name);
+                    expected.push_back(b.gameObject().name + " " + a.gameObject().name);
+                }
+            }
+        }
+        log.clear();
+        platform::Physics().UpdateContacts();
+        ASSERT_EQ(log, expected) << "step " << step;
+        pairs += expected.size() / 2;
+    }
+    EXPECT_GT(pairs, 100u); // the scene is crowded enough to test the sweep
 }
