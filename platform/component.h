@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/event.h"
+#include "platform/hooklists.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -65,15 +68,35 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class HookLists;
     friend class SceneManager;
 
     GameObject* object_ = nullptr;
+    // The place in creation order, the hooks the type overrides and the lists it is in.
+    std::uint64_t sequence_ = 0;
+    std::uint8_t hooks_ = 0;
+    std::uint8_t listed_ = 0;
     bool created_ = false;
     bool started_ = false;
     bool destroyed_ = false;
     bool destroyNotified_ = false;
     std::vector<Subscription> subscriptions_;
 };
+
+// The hooks a component type overrides, so the engine walks only the components that have a
+// hook. (A hook must be accessible here, as a public override is.)
+template <class T> constexpr std::uint8_t HooksOf() {
+    auto bitIf = [](bool overrides, Hook hook) {
+        return overrides ? HookBit(hook) : std::uint8_t{0};
+    };
+    using Plain = void (Component::*)();
+    return static_cast<std::uint8_t>(
+        HookBit(Hook::FirstFrame) |
+        bitIf(!std::is_same_v<decltype(&T::OnPhysicsStep), Plain>, Hook::PhysicsStep) |
+        bitIf(!std::is_same_v<decltype(&T::OnFrame), Plain>, Hook::Frame) |
+        bitIf(!std::is_same_v<decltype(&T::OnEndOfFrame), Plain>, Hook::EndOfFrame) |
+        bitIf(!std::is_same_v<decltype(&T::OnGui), Plain>, Hook::Gui));
+}
 
 // Logs an error that escaped a hook, handler or routine of a component, in one line.
 void ReportError(const Component& component, std::string_view where, std::exception_ptr error);

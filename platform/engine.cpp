@@ -48,40 +48,39 @@ void Engine::Frame(double unscaledDelta) {
     PhysicsSteps();
     DeliverPresses();
     CallFirstFrame();
-    CallStarted("frame", [](Component& c) { c.OnFrame(); });
+    CallStarted(Hook::Frame, "frame", [](Component& c) { c.OnFrame(); });
     routines_.RunDue();
-    CallStarted("end of frame", [](Component& c) { c.OnEndOfFrame(); });
+    CallStarted(Hook::EndOfFrame, "end of frame", [](Component& c) { c.OnEndOfFrame(); });
     gui_.Begin();
-    CallStarted("gui", [](Component& c) { c.OnGui(); });
+    CallStarted(Hook::Gui, "gui", [](Component& c) { c.OnGui(); });
     scenes_.Flush();
     prefs_.Save();
 }
 
-template <class Hook> void Engine::CallStarted(const char* where, Hook hook) {
-    // Components added during the walk sit past `count` and wait for the next frame.
-    const std::size_t count = scenes_.components().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *scenes_.components()[i];
-        if (Reachable(c)) {
-            Guarded(c, where, [&] { hook(c); });
+// The hook lists hold only started components of active objects; destroyed ones wait there for
+// the flush.
+template <class Call> void Engine::CallStarted(Hook hook, const char* where, Call call) {
+    scenes_.hooks().Walk(hook, [&](Component& c) {
+        if (c.enabled && !c.destroyed_) {
+            Guarded(c, where, [&] { call(c); });
         }
-    }
+    });
 }
 
 void Engine::CallFirstFrame() {
-    const std::size_t count = scenes_.components().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *scenes_.components()[i];
-        if (c.created_ && !c.started_ && c.isActiveAndEnabled()) {
+    HookLists& hooks = scenes_.hooks();
+    hooks.Walk(Hook::FirstFrame, [&hooks](Component& c) {
+        if (c.enabled && !c.destroyed_) {
             c.started_ = true;
+            hooks.Relist(c);
             Guarded(c, "first frame", [&c] { c.OnFirstFrame(); });
         }
-    }
+    });
 }
 
 void Engine::PhysicsSteps() {
     while (time_.BeginPhysicsStep()) {
-        CallStarted("physics step", [](Component& c) { c.OnPhysicsStep(); });
+        CallStarted(Hook::PhysicsStep, "physics step", [](Component& c) { c.OnPhysicsStep(); });
         physics_.UpdateContacts();
         time_.EndPhysicsStep();
     }

@@ -64,7 +64,7 @@ public:
 private:
     void PhysicsSteps();
     void DeliverPresses();
-    template <class Hook> void CallStarted(const char* where, Hook hook);
+    template <class Call> void CallStarted(Hook hook, const char* where, Call call);
     void CallFirstFrame();
 
     Log log_;

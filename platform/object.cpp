@@ -156,14 +156,20 @@ void GameObject::UpdateActiveInHierarchy(std::vector<GameObject*>& woken) {
     if (now && !activeInHierarchy_) {
         woken.push_back(this);
     }
-    activeInHierarchy_ = now;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        for (auto& component : components_) {
+            scene_->manager().hooks_.Relist(*component);
+        }
+    }
     for (Transform* child : transform_.children()) {
         child->gameObject().UpdateActiveInHierarchy(woken);
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
     component->object_ = this;
+    component->hooks_ = hooks;
     Component& ref = *component;
     components_.push_back(std::move(component));
     scene_->manager().Enroll(ref);

@@ -16,6 +16,7 @@ namespace platform {
 
 class Component;
 class GameObject;
+template <class T> constexpr std::uint8_t HooksOf();
 class Scene;
 class SceneManager;
 
@@ -144,7 +145,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), HooksOf<T>());
         return ref;
     }
     // The first component of that type (or derived from it), or null.
@@ -209,7 +210,7 @@ private:
     friend class SceneManager;
     friend class Transform;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
     void RefreshActiveInHierarchy();
     void UpdateActiveInHierarchy(std::vector<GameObject*>& woken);
 

@@ -234,11 +234,13 @@ bool SceneManager::IsFindable(const Component& c) {
 
 void SceneManager::Enroll(Component& component) {
     components_.push_back(&component);
+    hooks_.Enlist(component);
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         physics_.Add(*collider);
     }
     if (!building_ && component.gameObject().activeInHierarchy()) {
         component.created_ = true;
+        hooks_.Relist(component);
         Guarded(component, "creation", [&component] { component.OnCreated(); });
     }
 }
@@ -251,6 +253,7 @@ void SceneManager::CreateComponents(GameObject& object) {
         Component& component = *object.components_[i];
         if (!component.created_ && !component.destroyed_) {
             component.created_ = true;
+            hooks_.Relist(component);
             Guarded(component, "creation", [&component] { component.OnCreated(); });
         }
     }
@@ -291,6 +294,7 @@ void SceneManager::DestroyMarked() {
             }
         }
     }
+    hooks_.DropDestroyed();
     std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
     // Detach every survivor's destroyed children before freeing anything: a tree can span the
     // persistent set and the loaded scene.
@@ -342,6 +346,7 @@ void SceneManager::Build(const std::string& name) {
         Component& c = *components_[i];
         if (!c.created_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
             c.created_ = true;
+            hooks_.Relist(c);
             Guarded(c, "creation", [&c] { c.OnCreated(); });
         }
     }

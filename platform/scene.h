@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/event.h"
+#include "platform/hooklists.h"
 #include "platform/object.h"
 
 #include <cstdint>
@@ -99,6 +100,8 @@ public:
     // Every component of every loaded object, in creation order. Entries are only removed in
     // Flush, so a walk by index is safe while hooks add components.
     const std::vector<Component*>& components() const { return components_; }
+    // The components each engine hook reaches, kept as they come and go.
+    HookLists& hooks() { return hooks_; }
     // The end-of-frame flush: destroys the marked objects, then performs the requested load.
     void Flush();
     // Destroys every object, persistent ones included (engine shutdown).
@@ -141,6 +144,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<Component*> components_;
+    HookLists hooks_;
     std::optional<std::string> pending_;
     bool building_ = false;
     bool hasMarked_ = false;

@@ -2,6 +2,7 @@
 #include "platform/render.h"
 #include "support/TestWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -187,4 +188,129 @@ TEST(Log, HandsLinesWrittenBeforeTheFirstSinkToIt) {
     log.Write("dropped");
     log.SetSink([&lines](std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(lines.size(), 2u);
+}
+
+namespace {
+class FrameNote : public platform::Component {
+public:
+    Journal* journal = nullptr;
+    void OnFrame() override { journal->push_back(gameObject().name); }
+};
+
+// Runs an action in the middle of the frame walk, between "a" and "b".
+class MidWalk : public platform::Component {
+public:
+    std::function<void()> action;
+    void OnFrame() override {
+        if (action) {
+            action();
+        }
+    }
+};
+
+struct WalkObjects {
+    GameObject* a;
+    GameObject* b;
+    GameObject* c;
+    GameObject* sleeper; // inactive throughout
+};
+
+struct WalkCase {
+    const char* name;
+    std::function<void(WalkObjects&)> before;
+    std::function<void(WalkObjects&)> during;
+    Journal expected;
+};
+} // namespace
+
+// The frame walk reaches what is active and enabled as the walk gets to it, in creation order;
+// whatever changes behind the walk waits for the next frame.
+TEST(Engine, AFrameWalkSeesActivationsAheadOfItAndNotBehindIt) {
+    const std::vector<WalkCase> cases{
+        {"nothing changes", nullptr, nullptr, {"a", "b", "c"}},
+        {"deactivated ahead", nullptr, [](WalkObjects& o) { o.b->SetActive(false); }, {"a", "c"}},
+        {"activated ahead",
+         [](WalkObjects& o) { o.c->SetActive(false); },
+         [](WalkObjects& o) { o.c->SetActive(true); },
+         {"a", "b", "c"}},
+        {"reactivated behind",
+         [](WalkObjects& o) { o.a->SetActive(false); },
+         [](WalkObjects& o) { o.a->SetActive(true); },
+         {"b", "c"}},
+        {"deactivated behind and ahead",
+         nullptr,
+         [](WalkObjects& o) {
+             o.a->SetActive(false);
+             o.c->SetActive(false);
+         },
+         {"a", "b"}},
+        {"disabled ahead",
+         nullptr,
+         [](WalkObjects& o) { o.b->GetComponent<FrameNote>()->enabled = false; },
+         {"a", "c"}},
+        {"destroyed ahead",
+         nullptr,
+         [](WalkObjects& o) { platform::Scenes().Destroy(*o.b); },
+         {"a", "c"}},
+        {"moved under an inactive parent",
+         nullptr,
+         [](WalkObjects& o) { o.b->transform().SetParent(&o.sleeper->transform()); },
+         {"a", "c"}},
+        {"moved out from under an inactive parent",
+         [](WalkObjects& o) { o.c->transform().SetParent(&o.sleeper->transform()); },
+         [](WalkObjects& o) { o.c->transform().SetParent(nullptr); },
+         {"a", "b", "c"}},
+    };
+    for (const WalkCase& walkCase : cases) {
+        Journal journal;
+        TestWorld world;
+        WalkObjects objects{};
+        MidWalk* mid = nullptr;
+        world.Load("A", [&](Scene& scene) {
+            auto noted = [&](const char* name) {
+                GameObject& object = scene.CreateObject(name);
+                object.AddComponent<FrameNote>().journal = &journal;
+                return &object;
+            };
+            objects.a = noted("a");
+            mid = &scene.CreateObject("mid").AddComponent<MidWalk>();
+            objects.b = noted("b");
+            objects.c = noted("c");
+            objects.sleeper = &scene.CreateObject("sleeper");
+            objects.sleeper->SetActive(false);
+        });
+        world.Frames(1);
+        if (walkCase.before) {
+            walkCase.before(objects);
+        }
+        journal.clear();
+        if (walkCase.during) {
+            mid->action = [&] {
+                walkCase.during(objects);
+            };
+        }
+        world.Frames(1);
+        EXPECT_EQ(journal, walkCase.expected) << walkCase.name;
+    }
+}
+
+TEST(Engine, AnObjectActivatedAgainKeepsItsPlaceInCreationOrder) {
+    Journal journal;
+    TestWorld world;
+    std::vector<GameObject*> objects;
+    world.Load("A", [&](Scene& scene) {
+        for (const char* name : {"a", "b", "c", "d"}) {
+            objects.push_back(&scene.CreateObject(name));
+            objects.back()->AddComponent<FrameNote>().journal = &journal;
+        }
+    });
+    world.Frames(1);
+    objects[2]->SetActive(false);
+    objects[0]->SetActive(false);
+    world.Frames(1);
+    objects[2]->SetActive(true);
+    objects[0]->SetActive(true);
+    journal.clear();
+    world.Frames(1);
+    EXPECT_EQ(journal, (Journal{"a", "b", "c", "d"}));
 }
