@@ -46,6 +46,18 @@ void NavAgent::SetDestinationNode(NavNode* value) {
     }
 }
 
+void NavAgent::SetDestinationNode(NavNode* value, std::vector<NavNode*> found) {
+    if (value == nullptr) {
+        SetDestinationNode(nullptr);
+        return;
+    }
+    destinationNode = value;
+    Move();
+    if (MaySetOff()) {
+        FollowPath(std::move(found));
+    }
+}
+
 void NavAgent::Move() {
     if (!isEnabled) {
         return;
@@ -60,18 +72,23 @@ void NavAgent::Stop() {
     SetSpeedParameter(0);
 }
 
+bool NavAgent::MaySetOff() const {
+    return isEnabled && originNode && destinationNode;
+}
+
 void NavAgent::OnDestinationChanged(NavNode* /*value*/) {
-    if (!isEnabled || !originNode || !destinationNode) {
-        return;
+    if (MaySetOff()) {
+        FollowPath(NavPathFinder::InStampOrder(
+            NavPathFinder::FindPath(nullptr, originNode.get(), desiredNode.get())));
     }
-    std::vector<NavNode*> found =
-        NavPathFinder::FindPath(nullptr, originNode.get(), desiredNode.get());
+}
+
+void NavAgent::FollowPath(std::vector<NavNode*> found) {
     if (found.empty()) {
+        // No way leads there: stand where the character is instead of setting off pathless.
+        SetDestinationNode(nullptr);
         return;
     }
-    std::stable_sort(found.begin(), found.end(), [](const NavNode* a, const NavNode* b) {
-        return a->TimeStamp() < b->TimeStamp();
-    });
     pathNodes = std::move(found);
     destinationNodeIndex = 0;
     Navigate();

@@ -64,6 +64,9 @@ public:
     // Sets off towards the desired node through `value`, or stops when it is absent. Throws
     // GameError when a walk is asked for without a desired node.
     void SetDestinationNode(NavNode* value);
+    // The same, for a caller that has just searched from the origin node to the desired node:
+    // the agent walks `found` (that search's nodes in stamp order) instead of searching again.
+    void SetDestinationNode(NavNode* value, std::vector<NavNode*> found);
     // Starts or resumes moving, unless disabled.
     void Move();
     // Stops and swaps the origin and destination nodes, even while disabled.
@@ -86,6 +89,9 @@ public:
     void OnFrame() override;
 
 private:
+    bool MaySetOff() const;
+    // Walks the nodes of a search in stamp order; none means no way leads to the desired node.
+    void FollowPath(std::vector<NavNode*> found);
     void ClickDetector_ScreenClicked(platform::Vec2 clickPosition);
     bool PassedTappedPoint(const NavPathDetector& detector) const;
     void StepTowardsDestination();

@@ -3,13 +3,12 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/geometry.h"
+#include "platform/physics2d.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace platform {
-class Collider2D;
-}
+class NavAgent;
 
 // A visit stamp of the path search: a later stamp is greater; 0 means never stamped.
 using NavTimeStamp = std::uint64_t;
@@ -50,6 +49,17 @@ protected:
 private:
     friend class NavPathFinder;
 
+    // The last edge test: its answer holds while the foot detector's pose and the node
+    // positions it was given for stay the same.
+    struct EdgeTest {
+        bool tested = false;
+        platform::ColliderPose pose;
+        platform::Vec2 from;
+        std::vector<platform::Vec2> to;
+        bool meets = false;
+    };
+    bool FootOnAnEdge(const platform::Collider2D& foot) const;
+
     // What the running path search knows of this node; stale once `search` is not its number.
     struct SearchMarks {
         std::uint64_t search = 0;
@@ -61,4 +71,7 @@ private:
 
     NavTimeStamp timeStamp_ = 0;
     SearchMarks searchMarks_;
+    // The number of the last reachability walk that came here.
+    std::uint64_t reachWalk_ = 0;
+    mutable EdgeTest lastEdgeTest_;
 };

@@ -65,19 +65,34 @@ void NavPathDetector::ClickDetector_GameObjectClicked(const ClickDetector::Click
 NavPathDetector::WalkPlan
 NavPathDetector::PlanWalk(NavAgent& agent, const std::vector<NavNode*>& near, Vec2 point) const {
     if (NavNode* ahead = TapBehindOnSegment(agent, near, point)) {
-        return {ahead, nullptr, ahead};
+        return {ahead, nullptr, ahead, nullptr, {}};
     }
     if (near.size() < 2) {
         throw platform::GameError("path detector \"" + gameObject().name +
                                   "\" lists fewer than two nodes");
     }
-    const auto p1 = NavPathFinder::FindPath(nullptr, agent.originNode.get(), near[0]);
-    const auto p2 = NavPathFinder::FindPath(nullptr, agent.originNode.get(), near[1]);
-    const auto& p = p1.size() < p2.size() ? p2 : p1;
-    if (p.empty()) {
-        throw platform::GameError("the agent has no origin node to walk from");
+    NavNode* origin = agent.originNode.get();
+    const auto p1 = NavPathFinder::FindPath(nullptr, origin, near[0]);
+    const bool p1Reached = !p1.empty() && p1.back() == near[0];
+    // Read before the second search stamps the nodes they share.
+    std::vector<NavNode*> p1InStampOrder;
+    if (p1Reached) {
+        p1InStampOrder = NavPathFinder::InStampOrder(p1);
     }
-    return {p.front(), p.size() > 1 ? p[1] : nullptr, p.back()};
+    const auto p2 = NavPathFinder::FindPath(nullptr, origin, near[1]);
+    const bool takeSecond = p1.size() < p2.size();
+    const auto& p = takeSecond ? p2 : p1;
+    if (p.empty()) {
+        throw platform::GameError(origin == nullptr ? "the agent has no origin node to walk from"
+                                                    : "no way leads from the character to \"" +
+                                                          gameObject().name + "\"");
+    }
+    WalkPlan plan{p.front(), p.size() > 1 ? p[1] : nullptr, p.back(), nullptr, {}};
+    if (takeSecond ? p2.back() == near[1] : p1Reached) {
+        plan.searchedFrom = origin;
+        plan.found = takeSecond ? NavPathFinder::InStampOrder(p2) : std::move(p1InStampOrder);
+    }
+    return plan;
 }
 
 void NavPathDetector::StartWalk(NavAgent& agent, WalkPlan plan) {
@@ -91,7 +106,12 @@ void NavPathDetector::StartWalk(NavAgent& agent, WalkPlan plan) {
         agent.originNode = agent.DestinationNode();
     }
     agent.desiredNode = plan.dest;
-    agent.SetDestinationNode(plan.first);
+    if (plan.searchedFrom != nullptr && agent.originNode.get() == plan.searchedFrom) {
+        // The agent's search would be the plan's own, step for step.
+        agent.SetDestinationNode(plan.first, std::move(plan.found));
+    } else {
+        agent.SetDestinationNode(plan.first);
+    }
     agent.direction = agent.DestinationNode()->Position().x <= agent.transform().position().x
                           ? NavAgent::Direction::Left
                           : NavAgent::Direction::Right;

@@ -29,11 +29,15 @@ private:
     void ClickDetector_DoubleClick(platform::Vec2 position);
     void ClickDetector_DoubleClickMissed(platform::Vec2 position);
 
-    // The first node to walk to, the one after it (or none) and the node to end at.
+    // The first node to walk to, the one after it (or none) and the node to end at; and, when
+    // the plan's search reached `dest`, where it searched from and its nodes in stamp order, so
+    // the agent need not search the same way again.
     struct WalkPlan {
         NavNode* first;
         NavNode* second;
         NavNode* dest;
+        NavNode* searchedFrom = nullptr;
+        std::vector<NavNode*> found;
     };
 
     WalkPlan PlanWalk(NavAgent& agent, const std::vector<NavNode*>& near,

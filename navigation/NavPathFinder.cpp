@@ -16,6 +16,7 @@ constexpr NavTimeStamp kOrderUnknown = std::numeric_limits<NavTimeStamp>::max();
 constexpr std::uint64_t kNeverChecked = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t searchesStarted = 0;
+std::uint64_t reachWalks = 0;
 std::uint64_t stepsTaken = 0;
 } // namespace
 
@@ -351,7 +352,40 @@ private:
     std::vector<NavNode*> sorting_;
 };
 
+// A breadth-first walk along the edges from `from`, ending where it meets `to`: linear in the
+// nodes it passes, where a search for an unreachable target goes over them again after every
+// backtrack.
+bool NavPathFinder::Reaches(NavNode* from, const NavNode* to) {
+    if (from == nullptr) {
+        return false;
+    }
+    if (from == to) {
+        return true;
+    }
+    static std::vector<NavNode*> frontier;
+    frontier.clear();
+    const std::uint64_t walk = ++reachWalks;
+    from->reachWalk_ = walk;
+    frontier.push_back(from);
+    for (std::size_t next = 0; next < frontier.size(); ++next) {
+        for (NavNode* neighbour : frontier[next]->nodes) {
+            if (neighbour == to) {
+                return true;
+            }
+            if (neighbour != nullptr && neighbour->reachWalk_ != walk) {
+                neighbour->reachWalk_ = walk;
+                frontier.push_back(neighbour);
+            }
+        }
+    }
+    return false;
+}
+
 NavPathFinder::NodeList NavPathFinder::FindPath(NavPath* /*path*/, NavNode* from, NavNode* to) {
+    if (to != nullptr && !Reaches(from, to)) {
+        allowToFind = true;
+        return {};
+    }
     NodeList pathNodes;
     Fn1(from, to, &pathNodes, nullptr, nullptr);
     return pathNodes;
@@ -385,6 +419,13 @@ NavNode* NavPathFinder::Fn2(NavNode* n, NavNode* targetNode, NodeList* pathNodes
         allowToFind = false;
     }
     return Fn1(n, targetNode, pathNodes, forbidden, stack);
+}
+
+NavPathFinder::NodeList NavPathFinder::InStampOrder(NodeList nodes) {
+    std::stable_sort(nodes.begin(), nodes.end(), [](const NavNode* a, const NavNode* b) {
+        return a->TimeStamp() < b->TimeStamp();
+    });
+    return nodes;
 }
 
 std::uint64_t NavPathFinder::Steps() {

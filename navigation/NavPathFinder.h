@@ -16,7 +16,8 @@ public:
     static bool allowToFind;
 
     // The nodes from `from` towards `to` in visit order; `path` is not used. Throws GameError
-    // when `to` is absent.
+    // when `to` is absent. A target the edges never lead to from `from` is not searched for:
+    // the path is empty, nothing is stamped and the flag is left true.
     static NodeList FindPath(NavPath* path, NavNode* from, NavNode* to);
     // One step of the search from `node`; absent lists start empty. Throws GameError when
     // `targetNode` is absent.
@@ -25,9 +26,14 @@ public:
     // The step into the neighbour `n`.
     static NavNode* Fn2(NavNode* n, NavNode* targetNode, NodeList* pathNodes, NodeList* forbidden,
                         NodeList* stack);
+    // The nodes sorted by their visit stamps, oldest first (stable): the order a character walks
+    // a search's nodes in, read before a later search stamps them again.
+    static NodeList InStampOrder(NodeList nodes);
     // The steps (Fn1 calls) every search so far has taken: a measure of the searches' work.
     static std::uint64_t Steps();
 
 private:
     class Search;
+
+    static bool Reaches(NavNode* from, const NavNode* to);
 };

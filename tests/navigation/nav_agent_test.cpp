@@ -81,20 +81,21 @@ TEST_F(NavAgentTest, ADisabledAgentTakesTheDestinationButDoesNotMove) {
     EXPECT_TRUE(agent().pathNodes.empty());
 }
 
-TEST_F(NavAgentTest, AnExhaustedPathLeavesTheCharacterStandingAtItsEnd) {
+TEST_F(NavAgentTest, AnUnreachableTargetLeavesTheCharacterStandingWhereItIs) {
     NavRoomLayout layout = ChainLayout({-6, 0});
     layout.nodes.push_back({{6, -2}, {}});
     world.Enter(layout);
+    const Vec2 start = world.agentPosition();
     agent().desiredNode = &world.node(3);
-    agent().SetDestinationNode(&world.node(2));
-    EXPECT_EQ(agent().pathNodes, (std::vector<NavNode*>{&world.node(1), &world.node(2)}));
     agent().desiredDetector = &world.pathDetector("Floor (1-2)");
     agent().desiredPosition = {6, -2};
-    world.WalkUntilStanding();
+    agent().SetDestinationNode(&world.node(2));
     world.RunSeconds(1);
-    EXPECT_TRUE(Near(world.agentPosition(), (Vec2{0, -2})));
+    EXPECT_TRUE(Near(world.agentPosition(), start));
     EXPECT_FALSE(agent().canMove);
-    EXPECT_EQ(agent().originNode.get(), &world.node(2));
+    EXPECT_TRUE(agent().pathNodes.empty());
+    EXPECT_EQ(agent().originNode.get(), &world.node(1));
+    EXPECT_EQ(agent().DestinationNode(), &world.node(1));
 }
 
 TEST_F(NavAgentTest, ACharacterStandingOnANodeWithoutNeighboursIsNeverDetected) {

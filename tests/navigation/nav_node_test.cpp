@@ -5,6 +5,7 @@
 #include "platform/render.h"
 #include "support/NavTestRoom.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::Vec2;
@@ -41,6 +42,62 @@ TEST_F(NavNodeTest, ANodeDetectsTheFootOnAnyOfItsEdges) {
         EXPECT_EQ(world.node(1).DoRayCast(), c.first) << c.foot.x << ", " << c.foot.y;
         EXPECT_EQ(world.node(2).DoRayCast(), c.middle) << c.foot.x << ", " << c.foot.y;
         EXPECT_EQ(world.node(3).DoRayCast(), c.last) << c.foot.x << ", " << c.foot.y;
+    }
+}
+
+// The edge test keeps its answer between calls only while nothing it reads has changed.
+TEST_F(NavNodeTest, TheEdgeTestSeesEveryChangeOfTheFootAndTheNodes) {
+    platform::GameObject& foot = *platform::Scenes().Find("FootDetector");
+    auto& collider = *foot.GetComponent<platform::Collider2D>();
+    NavNode& first = world.node(1);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool onFirst;
+    } steps[] = {
+        {"on the first edge",
+         [&] {
+             PlaceCharacter({-3, -2});
+         },
+         true},
+        {"unchanged", [] {}, true},
+        {"walked past the first node's edges",
+         [&] {
+             PlaceCharacter({3, -2});
+         },
+         false},
+        {"back",
+         [&] {
+             PlaceCharacter({-3, -2});
+         },
+         true},
+        {"collider disabled", [&] { collider.enabled = false; }, false},
+        {"collider enabled", [&] { collider.enabled = true; }, true},
+        {"detector scaled to nothing", [&] { foot.transform().localScale = Vec3::Zero(); }, false},
+        {"detector scaled back", [&] { foot.transform().localScale = Vec3::One(); }, true},
+        {"detector deactivated", [&] { foot.SetActive(false); }, false},
+        {"detector activated", [&] { foot.SetActive(true); }, true},
+        {"neighbour moved away",
+         [&] {
+             world.node(2).transform().SetPosition({-6, 5, 0});
+         },
+         false},
+        {"neighbour moved back",
+         [&] {
+             world.node(2).transform().SetPosition({0, -2, 0});
+         },
+         true},
+        {"edge removed", [&] { first.nodes.clear(); }, false},
+        {"edge restored", [&] { first.nodes.push_back(&world.node(2)); }, true},
+        {"node moved",
+         [&] {
+             first.transform().SetPosition({-6, 4, 0});
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(first.DoRayCast(), step.onFirst) << step.change;
     }
 }
 

@@ -108,20 +108,22 @@ TEST_F(NavPathFinderTest, FindsThePathsOfTheSearchCases) {
          "T",
          {"A", "B", "C", "T"},
          false},
-        {"an unreachable target", {"A:B", "B:A", "T:"}, "A", "T", {"A", "B"}, true},
+        {"an unreachable target", {"A:B", "B:A", "T:"}, "A", "T", {}, true},
         {"absent neighbours beside a way on",
          {"A:-,B,-", "B:-,T", "T:"},
          "A",
          "T",
          {"A", "B", "T"},
          false},
-        {"a node whose only neighbours are absent", {"A:-,-,-", "T:"}, "A", "T", {"A"}, true},
-        {"an unreachable target after a backtrack",
+        {"a node whose only neighbours are absent", {"A:-,-,-", "T:"}, "A", "T", {}, true},
+        {"an unreachable target behind a branch",
          {"A:B,C", "B:A", "C:A", "T:"},
          "A",
          "T",
-         {"A", "C", "C"},
+         {},
          true},
+        {"a target only one way leads to", {"A:B", "B:", "T:A"}, "A", "T", {}, true},
+        {"a target behind a one-way edge", {"A:B", "B:T", "T:"}, "A", "T", {"A", "B", "T"}, false},
     };
     for (const auto& c : cases) {
         Graph g = Build(c.graph);
@@ -135,6 +137,14 @@ TEST_F(NavPathFinderTest, TheAbandonedBranchIsNeverEntered) {
     Graph g = Build({"A:C,B", "B:A", "C:A,T", "T:C"});
     NavPathFinder::FindPath(nullptr, g["A"], g["T"]);
     EXPECT_EQ(g["B"]->TimeStamp(), 0u);
+}
+
+TEST_F(NavPathFinderTest, AnUnreachableTargetIsNotSearchedSoNothingIsStamped) {
+    Graph g = Build({"A:B,C", "B:A,C", "C:A,B", "T:A"});
+    EXPECT_TRUE(NavPathFinder::FindPath(nullptr, g["A"], g["T"]).empty());
+    for (const char* name : {"A", "B", "C", "T"}) {
+        EXPECT_EQ(g[name]->TimeStamp(), 0u) << name;
+    }
 }
 
 TEST_F(NavPathFinderTest, AnAbsentStartGivesAnEmptyPath) {

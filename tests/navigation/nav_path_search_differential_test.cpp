@@ -174,6 +174,22 @@ public:
         return numbers;
     }
 
+    // Whether the edges lead from one node to the other (a breadth-first walk).
+    static bool Reaches(NavNode* from, NavNode* to) {
+        NodeList seen{from};
+        for (std::size_t i = 0; from != nullptr && i < seen.size(); ++i) {
+            if (seen[i] == to) {
+                return true;
+            }
+            for (NavNode* n : seen[i]->nodes) {
+                if (n != nullptr && !ReferenceSearch::Contains(seen, n)) {
+                    seen.push_back(n);
+                }
+            }
+        }
+        return false;
+    }
+
     std::vector<NavTimeStamp> StampsSince(NavTimeStamp start) const {
         std::vector<NavTimeStamp> stamps;
         for (const NavNode* node : nodes_) {
@@ -241,6 +257,8 @@ Outcome RunReference(const RandomGraph& graph, NavNode& probe, const Start& star
 struct PathSearchDifferentialTest : ::testing::Test {
     TestWorld world;
     NavNode* probe = nullptr;
+    // How many FindPath cases had a reachable target, so searched as the reference does.
+    int reachable = 0;
 
     // Compares the two searches on `count` graphs of the shape drawn from the seed; `resumed`
     // starts them through Fn1 from drawn lists instead of FindPath's empty ones.
@@ -273,6 +291,12 @@ struct PathSearchDifferentialTest : ::testing::Test {
         if (!resumed) { // FindPath keeps its other lists to itself
             expected.forbidden.clear();
             expected.stack.clear();
+            if (!RandomGraph::Reaches(start.from, start.to)) {
+                // FindPath gives up on an unreachable target without searching.
+                expected = {{}, {}, {}, true, std::vector<NavTimeStamp>(expected.stamps.size())};
+            } else {
+                ++reachable;
+            }
         }
         const Outcome actual = RunSearch(graph, *probe, start, [resumed](Start& s) {
             NavPathFinder::allowToFind = s.allowToFind;
@@ -296,11 +320,13 @@ struct PathSearchDifferentialTest : ::testing::Test {
 TEST_F(PathSearchDifferentialTest, FindPathMatchesTheStepByStepSearchOnDirectedGraphs) {
     Compare({12, 3, false}, 2000, 1000, false);
     Compare({60, 4, false}, 500, 5000, false);
+    EXPECT_GT(reachable, 500);
 }
 
 TEST_F(PathSearchDifferentialTest, FindPathMatchesTheStepByStepSearchOnTwoWayGraphs) {
     Compare({12, 2, true}, 2000, 11000, false);
     Compare({80, 2, true}, 500, 15000, false);
+    EXPECT_GT(reachable, 1000);
 }
 
 TEST_F(PathSearchDifferentialTest, Fn1FromGivenListsMatchesTheStepByStepSearch) {

@@ -1,4 +1,5 @@
 #include "content/episode1/scenes/Episode1Scenes.h"
+#include "navigation/NavPathFinder.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "support/NavTestRoom.h"
@@ -210,4 +211,28 @@ TEST_F(NavTapTest, ATapWithoutAnOriginNodeEndsWithoutWalking) {
     world.RunSeconds(1);
     EXPECT_FALSE(world.agent().canMove);
     EXPECT_TRUE(Near(world.agentPosition(), Vec2{-5, -2}));
+}
+
+// The agent takes over the tap's own search instead of searching a third time: its path must be
+// the one a search of its own, from the same node to the same target, gives.
+TEST_F(NavTapTest, TheTapsWalkIsThePathTheAgentsOwnSearchWouldGive) {
+    // A chain whose far end loops back, so the searches branch and backtrack.
+    NavRoomLayout layout = ChainLayout({-6, -3, 0, 3, 6});
+    layout.nodes[4].neighbours.push_back(1);
+    layout.nodes[1].neighbours.push_back(4);
+    world.Enter(layout);
+    int walks = 0;
+    for (const float x : {4.5f, -4.5f, 1.5f, 5.5f, -1.5f, -5.5f, 2.5f}) {
+        world.TapAt(x, -2);
+        if (!world.agent().canMove) {
+            continue; // a tap close behind the character only turns it
+        }
+        ++walks;
+        const std::vector<NavNode*> walked = world.agent().pathNodes;
+        const std::vector<NavNode*> own = NavPathFinder::InStampOrder(NavPathFinder::FindPath(
+            nullptr, world.agent().originNode.get(), world.agent().desiredNode.get()));
+        EXPECT_EQ(walked, own) << x;
+        world.WalkUntilStanding();
+    }
+    EXPECT_GE(walks, 5);
 }
