@@ -17,7 +17,7 @@ std::string BackgroundArtName(std::string_view scene);
 // A world sprite's picture: its sprite name, else its object's name.
 std::string_view SpriteArtName(const platform::SpriteRenderer& sprite);
 // Whether an object the player taps (tagged "Interactable", with a collider) is drawn from its
-// own picture, by its object's name, over its collider: the scenes give most doors and objects
+// own picture, by its object's name, filling its collider: the scenes give most doors and objects
 // no sprite.
 bool DrawnByCollider(const platform::GameObject& object);
 // A UI image's picture: its sprite name, else its object's name; a named sprite must have one,

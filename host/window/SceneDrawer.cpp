@@ -313,14 +313,11 @@ void SceneDrawer::DrawTappedObjects(platform::Engine& engine, const platform::Ca
         }
         const Rect bounds = collider->Bounds();
         const Vec3 centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        const AssetManifest::Picture* picture = assets_.FindPicture(object.name);
-        if (picture != nullptr) {
-            const Vec2 size{bounds.width * picture->size.x, bounds.height * picture->size.y};
-            const Vec3 at = centre + Vec3((0.5f - picture->pivot.x) * size.x,
-                                          (0.5f - picture->pivot.y) * size.y);
-            Picture(FrameOf(*picture, ""), ScreenBox(camera, at, size), {1, 1, 1, 1});
+        const Rect box = ScreenBox(camera, centre, {bounds.width, bounds.height});
+        if (const AssetManifest::Picture* picture = assets_.FindPicture(object.name)) {
+            Picture(FrameOf(*picture, ""), box, {1, 1, 1, 1});
         }
-        DebugLabel(object.name, ScreenBox(camera, centre, {bounds.width, bounds.height}));
+        DebugLabel(object.name, box);
     }
 }
 

@@ -63,6 +63,21 @@ int PixelsNear(const SDL_Surface& picture, platform::Rect region, platform::Colo
                    [&](platform::Color c) { return Distance(c, colour) <= tolerance; });
 }
 
+int EdgePixelsIn(const SDL_Surface& picture, platform::Rect region, float step) {
+    auto luma = [](platform::Color c) {
+        return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    };
+    int count = 0;
+    for (float y = region.y; y < region.y + region.height; y += 1) {
+        for (float x = region.x; x < region.x + region.width; x += 1) {
+            const float here = luma(PixelAt(picture, {x, y}));
+            const float right = luma(PixelAt(picture, {x + 1, y}));
+            count += std::abs(here - right) > step ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 platform::Color Hex(const char* rgb) {
     const unsigned long value = std::strtoul(rgb + 1, nullptr, 16);
     return {static_cast<float>((value >> 16) & 0xFF) / 255,

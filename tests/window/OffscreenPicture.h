@@ -20,6 +20,9 @@ int InkPixelsIn(const SDL_Surface& picture, platform::Rect region, platform::Col
 // colour after blending and rasterising.
 int PixelsNear(const SDL_Surface& picture, platform::Rect region, platform::Color colour,
                float tolerance = 0.08f);
+// How many of the region's pixels differ in brightness by more than `step` from their right
+// neighbour: the outlines of drawn things, whatever light is cast over them.
+int EdgePixelsIn(const SDL_Surface& picture, platform::Rect region, float step = 0.12f);
 // A colour written as in the pictures' files ("#b03a2e").
 platform::Color Hex(const char* rgb);
 // A colour as a picture of 8 bits per channel stores it.
