@@ -111,3 +111,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 
 } // namespace
+
+namespace {
+
+// The whole-episode walkthrough up to and including the first line that is `marker`, then
+// `more`.
+std::string Until(const std::string& marker, const std::string& more) {
+    const std::string all = ReadText(std::filesystem::path(TARROWDEN_SOURCE_DIR) /
+                                     "content/episode1/walkthrough/everything.en.script");
+    const std::string line = marker + "\n";
+    return all.substr(0, all.find(line) + line.size()) + more;
+}
+
+// The episode played offscreen at 1920 x 1080 to the end of a script; its last picture.
+class EpisodePicture {
+public:
+    explicit EpisodePicture(const std::string& script) {
+        WindowOptions options;
+        options.offscreen = true;
+        options.game.dataDir = dir_.path;
+        options.game.seconds = 0.1;
+        options.game.screenWidth = 1920;
+        options.game.screenHeight = 1080;
+        window_ = std::make_unique<WindowHost>(options, err_);
+        HeadlessHost host(options.game, out_, err_, *window_);
+        code = host.Run(Script::Parse(script, "picture.txt"));
+    }
+    const SDL_Surface& picture() const { return window_->picture(); }
+    std::string failures() const { return err_.str(); }
+    int code = -1;
+
+private:
+    TempDir dir_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+    std::unique_ptr<WindowHost> window_;
+};
+
+// Where the persistent UI shows on a 1920 x 1080 screen, and the close-up's frame.
+constexpr Rect kCountdown{860, 980, 200, 80};
+constexpr Rect kPauseButton{40, 940, 100, 100};
+constexpr Rect kSubtitles{260, 40, 1400, 160};
+constexpr Rect kCloseUpMiddle{760, 340, 400, 400};
+
+} // namespace
+
+TEST(FuseBoxPicture, TheCountdownAndThePauseButtonShowOverTheCloseUp) {
+    const EpisodePicture game(Until("tap-object FuseBox", "wait 4\n"));
+    ASSERT_EQ(game.code, 0) << game.failures();
+    const SDL_Surface& shot = game.picture();
+    EXPECT_GT(PixelsNear(shot, kCloseUpMiddle, Hex("#8a94a0")), 20'000);
+    EXPECT_GT(PixelsNear(shot, kCountdown, Hex("#e53935")), 300);
+    EXPECT_GT(LightPixelsIn(shot, kCountdown), 100);
+    EXPECT_GT(PixelsNear(shot, kPauseButton, Hex("#2d3640")), 1500);
+}
+
+TEST(FuseBoxPicture, TheSuccessLineShowsInItsBoxOverTheCloseUp) {
+    const EpisodePicture game(Until("tap-object Blue1", "wait 0.5\n"));
+    ASSERT_EQ(game.code, 0) << game.failures();
+    const SDL_Surface& shot = game.picture();
+    EXPECT_GT(PixelsNear(shot, kCloseUpMiddle, Hex("#2a3038"), 0.1f), 5000);
+    EXPECT_GT(PixelsNear(shot, kSubtitles, Hex("#0f1318"), 0.05f), 50'000);
+    EXPECT_GT(LightPixelsIn(shot, kSubtitles), 500);
+}
