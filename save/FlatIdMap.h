@@ -31,19 +31,22 @@ public:
     }
 
     // Stores the number under a key; false, storing nothing, when the key is already there.
-    bool Insert(Key key, std::int32_t value) {
+    bool Insert(Key key, std::int32_t value) { return FindOrInsert(key, value) == nullptr; }
+
+    // The number stored under the key; or null, storing the value under it, when there is none.
+    const std::int32_t* FindOrInsert(Key key, std::int32_t value) {
         if (2 * (count_ + 1) > slots_.size()) {
             Grow();
         }
         std::size_t i = Home(key);
         for (; slots_[i].used; i = Next(i)) {
             if (slots_[i].key == key) {
-                return false;
+                return &slots_[i].value;
             }
         }
         slots_[i] = {key, value, true};
         ++count_;
-        return true;
+        return nullptr;
     }
 
 private:

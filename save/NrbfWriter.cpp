@@ -7,7 +7,9 @@
 #include "save/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,8 +21,8 @@ namespace {
 
 constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
-constexpr std::size_t kTypicalSize = 4096;
-constexpr std::size_t kTypicalObjects = 64;
+// A save of a few rooms fits the stack; a larger one moves to the heap.
+constexpr std::size_t kStackBytes = 8192;
 
 // The kinds of object that wait in the queue, and the classes that share metadata.
 enum class Kind : std::uint8_t {
@@ -55,20 +57,47 @@ std::int32_t GrownCapacity(std::size_t size) {
     return static_cast<std::int32_t>(capacity);
 }
 
+// What the record may hold: objects in all, and those that may be shared (strings and room
+// records), to size the queue and the id map once.
+struct Extent {
+    std::size_t objects = 0;
+    std::size_t shareable = 0;
+};
+
+Extent ExtentOf(const SaveGame& save) {
+    // The root's two lists with their arrays, and its three strings.
+    constexpr std::size_t kRootLists = 4;
+    constexpr std::size_t kRootStrings = 3;
+    // A room's record, name, state list and array; a state's record and value list.
+    constexpr std::size_t kPerRoom = 4;
+    constexpr std::size_t kPerState = 2;
+    const std::size_t serials = save.InventoryItemSerials ? save.InventoryItemSerials->size() : 0;
+    Extent extent{kRootLists + kRootStrings + serials, kRootStrings + serials};
+    if (save.RoomSettings) {
+        for (const auto& setting : *save.RoomSettings) {
+            const std::size_t states = setting && setting->_states ? setting->_states->size() : 0;
+            extent.objects += kPerRoom + kPerState * states;
+            extent.shareable += 2 + states;
+        }
+    }
+    return extent;
+}
+
 class Writer {
 public:
-    explicit Writer(std::vector<std::uint8_t>& out) : out_(out), ids_(kTypicalObjects) {
-        queue_.reserve(kTypicalObjects);
+    // Sizes the queue and the id map for the record's objects.
+    explicit Writer(const Extent& extent) : ids_(extent.shareable) {
+        queue_.reserve(extent.objects);
     }
 
-    void Write(const SaveGame& save) {
+    std::vector<std::uint8_t> Write(const SaveGame& save) {
         WriteHeader();
         WriteSaveGameRecord(save);
         for (std::size_t next = 0; next < queue_.size(); ++next) {
             WritePending(queue_[next]);
         }
         Byte(RecordType::MessageEnd);
-        out_.resize(size_);
+        return std::vector<std::uint8_t>(out_, out_ + size_);
     }
 
 private:
@@ -89,17 +118,26 @@ private:
         }
         *at++ = static_cast<std::uint8_t>(length);
         std::memcpy(at, text.data(), text.size());
-        size_ = static_cast<std::size_t>(at + text.size() - out_.data());
+        size_ = static_cast<std::size_t>(at + text.size() - out_);
     }
 
-    // Room for count more bytes; the buffer's size stays ahead of what is written.
+    // Room for count more bytes, written into place; the bytes are copied out once, at the end,
+    // so none is cleared or copied on the way.
     std::uint8_t* Reserve(std::size_t count) {
-        if (size_ + count > out_.size()) {
-            out_.resize(std::max(2 * out_.size(), size_ + count));
+        if (size_ + count > capacity_) [[unlikely]] {
+            Grow(size_ + count);
         }
-        std::uint8_t* at = out_.data() + size_;
+        std::uint8_t* at = out_ + size_;
         size_ += count;
         return at;
+    }
+
+    void Grow(std::size_t needed) {
+        capacity_ = std::max(2 * capacity_, needed);
+        auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
+        std::memcpy(grown.get(), out_, size_);
+        heap_ = std::move(grown);
+        out_ = heap_.get();
     }
 
     void WriteHeader() {
@@ -214,12 +252,14 @@ private:
             Byte(RecordType::ObjectNull);
             return;
         }
-        if (const std::int32_t* id = ids_.Find(text.identity())) {
-            Reference(*id);
-            return;
+        // A string no other copy holds cannot come again: it skips the id map.
+        if (!text.IsOnlyCopy()) {
+            if (const std::int32_t* id = ids_.FindOrInsert(text.identity(), nextId_)) {
+                Reference(*id);
+                return;
+            }
         }
         const std::int32_t id = nextId_++;
-        ids_.Insert(text.identity(), id);
         Byte(RecordType::BinaryObjectString);
         Int32(id);
         Text(text.view());
@@ -245,14 +285,16 @@ private:
         QueueReference(kind, &*list);
     }
 
-    // A reference to a shared object (a room setting or state), queued when first met.
-    void SharedReference(Kind kind, const void* object) {
-        if (const std::int32_t* id = ids_.Find(object)) {
-            Reference(*id);
-            return;
+    // A reference to a shared object (a room setting or state), queued when first met. A record
+    // no other pointer holds cannot come again: it skips the id map.
+    template <class Record> void SharedReference(Kind kind, const std::shared_ptr<Record>& record) {
+        if (record.use_count() > 1) {
+            if (const std::int32_t* id = ids_.FindOrInsert(record.get(), nextId_)) {
+                Reference(*id);
+                return;
+            }
         }
-        ids_.Insert(object, nextId_);
-        QueueReference(kind, object);
+        QueueReference(kind, record.get());
     }
 
     void NullRun(std::int32_t count) {
@@ -378,7 +420,7 @@ private:
         Byte(BinaryType::Class);
         ClassTypeInfo(elementClass);
         Elements(list, capacity,
-                 [&](const auto& element) { SharedReference(elementKind, element.get()); });
+                 [&](const auto& element) { SharedReference(elementKind, element); });
     }
 
     void WriteSerialArray(const Pending& pending, const SaveGame::SerialList* serials) {
@@ -437,7 +479,10 @@ private:
         Members(schema, record);
     }
 
-    std::vector<std::uint8_t>& out_;
+    std::array<std::uint8_t, kStackBytes> stack_;
+    std::unique_ptr<std::uint8_t[]> heap_;
+    std::uint8_t* out_ = stack_.data();
+    std::size_t capacity_ = kStackBytes;
     std::size_t size_ = 0;
     std::vector<Pending> queue_;
     FlatIdMap<const void*> ids_;
@@ -449,10 +494,7 @@ private:
 } // namespace
 
 std::vector<std::uint8_t> WriteSaveGame(const SaveGame& save) {
-    std::vector<std::uint8_t> out;
-    out.resize(kTypicalSize);
-    Writer(out).Write(save);
-    return out;
+    return Writer(ExtentOf(save)).Write(save);
 }
 
 std::variant<std::vector<std::uint8_t>, std::string> WriteReadableSaveGame(const SaveGame& save) {

@@ -26,6 +26,9 @@ public:
     std::string_view view() const { return std::string_view(chars_.get(), size_); }
     // Whether both are the same string object (two nulls are).
     bool SameObject(const SharedString& other) const { return chars_ == other.chars_; }
+    // Whether no other string holds this one's characters (nor shares their allocation), so
+    // that no other reference to the same object can exist.
+    bool IsOnlyCopy() const { return chars_.use_count() == 1; }
     // The object's identity, for maps of written strings; null for the null string.
     const void* identity() const { return chars_.get(); }
 
