@@ -440,7 +440,10 @@ void SceneDrawer::DrawElement(const platform::UIElement& element, float scale) {
             DrawKeypadDisplay(element.gameObject(), shownAt);
         }
         const float size = std::max(10.0f, std::min(shownAt.height * 0.3f, 36 * scale));
-        const Color graded = Graded(text->color);
+        const Color graded = Graded(
+            OnSkinButton(element.gameObject())
+                ? Color{skin::kButtonInk.r, skin::kButtonInk.g, skin::kButtonInk.b, text->color.a}
+                : text->color);
         text_.Draw(renderer_, text->text, ToPixels(shownAt), static_cast<int>(std::lround(size)),
                    {ToByte(graded.r), ToByte(graded.g), ToByte(graded.b), ToByte(graded.a)},
                    shownAt.width != box.width);
@@ -466,13 +469,30 @@ void SceneDrawer::DrawKeypadDisplay(const platform::GameObject& display, Rect bo
     Outline(box, skin::kPanelRim);
 }
 
+// A label on a button the skin draws is written in the skin's ink, readable on its card
+// whatever colour the game gave it.
+bool SceneDrawer::OnSkinButton(const platform::GameObject& label) const {
+    const platform::Transform* parent = label.transform().parent();
+    if (parent == nullptr || parent->gameObject().GetComponent<platform::UIButton>() == nullptr) {
+        return false;
+    }
+    const auto* image = parent->gameObject().GetComponent<platform::UIImage>();
+    return image != nullptr && IsDefaultWhite(image->color) &&
+           assets_.FindPicture(UiArtName(*image)) == nullptr;
+}
+
 void SceneDrawer::DrawImage(const platform::UIImage& image, Rect box, float scale) {
     const platform::GameObject& object = image.gameObject();
     const std::string_view name = UiArtName(image);
     const auto* button = object.GetComponent<platform::UIButton>();
-    const AssetManifest::Picture* picture = assets_.FindPicture(name);
+    // A picture for the name in this scene ("Background@E1_Menu") stands in for whatever the game
+    // filled there; only its transparency stays.
+    const platform::Scene& scene = object.scene();
+    const AssetManifest::Picture* local =
+        assets_.FindPicture(std::string(name) + "@" + scene.name());
+    const AssetManifest::Picture* picture = local != nullptr ? local : assets_.FindPicture(name);
     if (picture != nullptr) {
-        Color tint = image.color;
+        Color tint = local != nullptr ? Color{1, 1, 1, image.color.a} : image.color;
         if (button != nullptr && button->interactable && box.Contains(pointer_)) {
             tint = Times(tint, pointerHeld_ ? Color{0.7f, 0.7f, 0.7f, 1} : Color{1, 1, 1, 1});
             Fill({box.x - 3, box.y - 3, box.width + 6, box.height + 6},

@@ -72,6 +72,7 @@ private:
     void DrawCanvases(platform::Engine& engine);
     void DrawElement(const platform::UIElement& element, float scale);
     void DrawKeypadDisplay(const platform::GameObject& display, platform::Rect box);
+    bool OnSkinButton(const platform::GameObject& label) const;
     void DrawImage(const platform::UIImage& image, platform::Rect box, float scale);
     void DrawSkin(const platform::UIImage& image, platform::Rect box);
     void DrawOverlays(platform::Engine& engine);
