@@ -33,6 +33,13 @@ void ClickDetector::OnFrame() {
     const Vec2 position = input.position();
     const auto now = static_cast<float>(platform::GameTime().time());
     if (input.GetButtonDown()) {
+        pressOutOfPlay_ = IsOutOfPlay(position);
+    }
+    if (pressOutOfPlay_) {
+        pressOutOfPlay_ = !input.GetButtonUp();
+        return;
+    }
+    if (input.GetButtonDown()) {
         Press(position, now);
     }
     if (input.GetButton()) {
@@ -130,6 +137,19 @@ bool ClickDetector::UIHitTest(Vec2 screen) {
     }
     OnUIElementClicked(clicked);
     return true;
+}
+
+bool ClickDetector::IsOutOfPlay(Vec2 screen) const {
+    const platform::GameObject* front = platform::FrontMostUIElementAt(screen);
+    for (const platform::Transform* t = front != nullptr ? &front->transform() : nullptr;
+         t != nullptr; t = t->parent()) {
+        const platform::GameObject* object = &t->gameObject();
+        if (std::any_of(outOfPlay.begin(), outOfPlay.end(),
+                        [object](const auto& ui) { return ui.get() == object; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ClickDetector::ObjectHitTest(Vec2 world) {

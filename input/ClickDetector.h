@@ -33,6 +33,10 @@ public:
     platform::Vec2 endPos;
     float startTime = 0;
     float endTime = 0;
+    // UI outside the play (the pause button and menu): a press whose front-most element is one
+    // of these or lies below one raises no event, from its press to its release, so pausing
+    // cancels no walk, interaction or cut-scene.
+    std::vector<platform::Weak<platform::GameObject>> outOfPlay;
 
     // Both carry the press's screen position, whatever the argument's name says.
     platform::Event<ClickDetector, platform::Vec2> DoubleClick;
@@ -77,7 +81,11 @@ private:
     void Release(platform::Vec2 position);
     void Swipe(platform::Vec2 position, float now);
     bool UIHitTest(platform::Vec2 screen);
+    bool IsOutOfPlay(platform::Vec2 screen) const;
     bool ObjectHitTest(platform::Vec2 world);
+
+    // The press under way landed on UI outside the play.
+    bool pressOutOfPlay_ = false;
     static bool InputLocked();
     static bool PassesLockExceptions(const ClickList& clickData);
 };

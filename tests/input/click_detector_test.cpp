@@ -112,13 +112,33 @@ TEST_F(ClickDetectorTest, OverlappingObjectsAreListedInOrderWithTheirLayers) {
 }
 
 TEST_F(ClickDetectorTest, PressOnAUIElementStopsBeforeObjectsAndScreen) {
-    world.Tap({90, 990});
+    platform::GameObject& canvas = platform::Scenes().activeScene()->CreateObject("Panels");
+    canvas.AddComponent<platform::UICanvas>();
+    canvas.AddComponent<platform::UIHitTester>();
+    const Vec2 crate = GameWorld::Screen(3, 0);
+    platform::Scenes()
+        .activeScene()
+        ->CreateObject("Panel", &canvas)
+        .AddComponent<platform::UIImage>()
+        .rect = {crate.x - 50, crate.y - 50, 100, 100};
+    world.Tap(crate);
     EXPECT_EQ(log->Count("UIElementClicked"), 1);
     EXPECT_EQ(log->Count("GameObjectClicked"), 0);
     EXPECT_EQ(log->Count("ScreenClicked"), 0);
     world.detector().UIOverlap = false;
-    world.Tap({90, 990});
+    world.Tap(crate);
     EXPECT_EQ(log->Count("UIElementClicked"), 2);
+    EXPECT_EQ(log->Count("GameObjectClicked"), 1);
+}
+
+// The pause button (over "UnderButton") and the pause menu are outside the play.
+TEST_F(ClickDetectorTest, APressOnThePauseUiRaisesNoEventOfThePlayFromPressToRelease) {
+    GameGlobalProperties::ShowSettingsButton();
+    world.Press({90, 990});
+    world.MoveTo({400, 990});
+    world.Release();
+    EXPECT_TRUE(log->events.empty()) << log->events.size();
+    world.Tap(GameWorld::Screen(3, 0));
     EXPECT_EQ(log->Count("GameObjectClicked"), 1);
 }
 

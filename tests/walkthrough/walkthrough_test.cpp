@@ -186,3 +186,35 @@ TEST(WalkthroughTrace, TheMenuInterruptionsOpenAndCloseTheInGameMenuInEveryRoom)
                                                "E1_R7", "E1_R8", "E1_R9"}));
     EXPECT_EQ(hidden, 9);
 }
+
+// Every scene that offers the pause button (the intro and the nine rooms) is paused at least
+// once, and so is every line sequence and cut-scene the walkthrough marks; the episode still ends.
+TEST(WalkthroughTrace, PauseEverywhereOpensAndClosesThePauseMenuInEverySceneThatOffersIt) {
+    TempDir dataDir;
+    const Played played = Play("pause-everywhere.en.script", dataDir.path);
+    ASSERT_EQ(played.code, 0) << played.err;
+    std::vector<std::string> scenes;
+    std::string scene;
+    int shown = 0;
+    int hidden = 0;
+    std::istringstream lines(played.trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find("] scene "); at != std::string::npos) {
+            scene = line.substr(at + 8);
+        } else if (line.ends_with("] menu in-game shown")) {
+            ++shown;
+            if (scenes.empty() || scenes.back() != scene) {
+                scenes.push_back(scene);
+            }
+        } else if (line.ends_with("] menu in-game hidden")) {
+            ++hidden;
+        }
+    }
+    std::sort(scenes.begin(), scenes.end());
+    scenes.erase(std::unique(scenes.begin(), scenes.end()), scenes.end());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"E1_Intro", "E1_R1", "E1_R2", "E1_R3", "E1_R4",
+                                                "E1_R5", "E1_R6", "E1_R7", "E1_R8", "E1_R9"}));
+    EXPECT_EQ(shown, hidden);
+    EXPECT_GE(shown, 20);
+    EXPECT_NE(played.trace.find("] scene E1_Ending\n"), std::string::npos);
+}

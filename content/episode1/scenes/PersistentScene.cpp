@@ -381,6 +381,10 @@ void BuildPersistentScene(Scene& scene) {
 
     GameObject& canvas = AddCanvas(scene, object);
     detector.UICanvas = &canvas;
+    for (const char* pause :
+         {"SettingsButtonContainer", "MenuManager", "CreditsBackground", "CreditsContainer"}) {
+        detector.outOfPlay.emplace_back(&canvas.transform().Find(pause)->gameObject());
+    }
     detector.layers = {"Interactable", "Floor"};
     detector.swipeThreshold = 30;
 

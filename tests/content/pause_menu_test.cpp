@@ -123,3 +123,15 @@ TEST(PauseMenu, WhileItIsShownNothingBehindItTakesATap) {
     EXPECT_LT(platform::Vec2::Distance(world.agentPosition(), standing), 0.01f);
     EXPECT_FALSE(GlobalProperties::Inventory()->IsWindowOpen());
 }
+
+// The press on the pause button and on Resume belongs to the menu: the walk to a door goes on.
+TEST(PauseMenu, PausingOnTheWayToADoorStillGoesThroughIt) {
+    EpisodeWorld world;
+    world.EnterFrom(2, 1);
+    world.TapObject("Door_R6");
+    world.RunSeconds(0.5);
+    TapUi(world, "SettingsButton");
+    world.RunSeconds(1);
+    TapUi(world, kResume);
+    EXPECT_TRUE(world.RunUntilScene("E1_R6"));
+}
