@@ -2,11 +2,14 @@
 
 #include "host/window/AssetUse.h"
 #include "host/window/Palette.h"
+#include "inventory/ItemSlot.h"
+#include "inventory/UsingSlot.h"
 #include "platform/physics2d.h"
 #include "platform/postfx.h"
 #include "platform/render.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
+#include "presentation/SubtitleSequencer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +50,7 @@ constexpr Color kSliderFill{0.85f, 0.62f, 0.25f, 1};
 constexpr Color kSliderKnob{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kTapRing{1, 1, 1, 0.8f};
 constexpr std::string_view kKeypadDisplay = "LED";
+constexpr std::string_view kSubtitleBox = "SubtitleContainer";
 constexpr long kTapEffectFrames = 18;
 // A character moving less than this between frames stands.
 constexpr float kStillDistance = 0.001f;
@@ -155,6 +159,8 @@ void SceneDrawer::Draw(platform::Engine& engine) {
     }
     DrawWorld(engine);
     DrawCanvases(engine);
+    DrawContinueCue(engine);
+    DrawChosenItem(engine);
     DrawOverlays(engine);
     DrawTapEffect(engine);
     text_.EndFrame();
@@ -555,6 +561,51 @@ void SceneDrawer::DrawOverlays(platform::Engine& engine) {
         SDL_RenderCopy(renderer_, texture, nullptr, &where);
     }
     overlays_.EndFrame();
+}
+
+// While a line can be skipped by a tap, an arrow pulses in the subtitle box's lower corner, on
+// the side away from the speaker's portrait.
+void SceneDrawer::DrawContinueCue(platform::Engine& engine) {
+    if (!SubtitleSequencer::canBeSkipped) {
+        return;
+    }
+    const platform::GameObject* box = engine.scenes().Find(kSubtitleBox);
+    const auto* element = box != nullptr ? box->GetComponent<platform::UIElement>() : nullptr;
+    if (element == nullptr || !element->visible()) {
+        return;
+    }
+    const Rect r = element->screenRect();
+    const auto* persian = box->transform().Find("SpeakerIcon");
+    const bool rightToLeft = persian != nullptr &&
+                             persian->gameObject().GetComponent<platform::UIElement>() != nullptr &&
+                             persian->gameObject().GetComponent<platform::UIElement>()->visible();
+    const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(frame_) * 0.15f);
+    const float size = r.height * 0.16f;
+    const float x = rightToLeft ? r.x + size * 1.5f : r.x + r.width - size * 2.5f;
+    const float y = r.y + size * 0.8f;
+    for (int row = 0; row < static_cast<int>(size); ++row) {
+        // A downward triangle, one line of pixels a row from its tip up.
+        const float half = size * (static_cast<float>(row) / size) / 2 + 0.5f;
+        Fill({x + size / 2 - half, y + static_cast<float>(row), half * 2, 1},
+             {1, 1, 1, 0.35f + 0.6f * pulse});
+    }
+}
+
+// The item chosen for use follows the pointer, a little above and to its right.
+void SceneDrawer::DrawChosenItem(platform::Engine& engine) {
+    const auto slots = engine.scenes().FindObjectsOfType<UsingSlot>();
+    if (slots.empty()) {
+        return;
+    }
+    const auto* slot = slots.front()->gameObject().GetComponent<ItemSlot>();
+    const auto* element = slots.front()->gameObject().GetComponent<platform::UIElement>();
+    if (slot == nullptr || !slot->item || element == nullptr || !element->visible() ||
+        element->screenRect().Contains(pointer_)) {
+        return;
+    }
+    if (const AssetManifest::Picture* picture = assets_.FindPicture(slot->item->image)) {
+        Picture(picture->file, {pointer_.x + 18, pointer_.y + 18, 72, 72}, {1, 1, 1, 0.9f});
+    }
 }
 
 // A ring that widens and fades where the pointer went down.

@@ -76,6 +76,8 @@ private:
     void DrawImage(const platform::UIImage& image, platform::Rect box, float scale);
     void DrawSkin(const platform::UIImage& image, platform::Rect box);
     void DrawOverlays(platform::Engine& engine);
+    void DrawContinueCue(platform::Engine& engine);
+    void DrawChosenItem(platform::Engine& engine);
     void DrawTapEffect(platform::Engine& engine);
 
     SDL_Renderer* renderer_;

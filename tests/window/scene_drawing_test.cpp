@@ -204,3 +204,18 @@ TEST_F(SceneDrawingTest, ACharacterFacesTheWayItsScaleTurnsIt) {
     OffscreenPicture& left = Picture();
     EXPECT_GT(left.Near(leftOfHead, skin), left.Near(rightOfHead, skin) + 100);
 }
+
+TEST_F(SceneDrawingTest, TheChosenItemFollowsThePointer) {
+    world.EnterRoom("GreyRoom");
+    ShowInGameButtons();
+    GlobalProperties::Inventory()->AddItem("E1R1Crowbar");
+    world.Tap({1820, 980});
+    const Vec2 tile{Tile(0).x + Tile(0).width / 2, Tile(0).y + Tile(0).height / 2};
+    world.Tap(tile);
+    world.Frames(2);
+    ASSERT_FALSE(GlobalProperties::Inventory()->IsWindowOpen());
+    OffscreenPicture& shot = Picture();
+    EXPECT_GT(shot.Near({tile.x + 18, tile.y + 18, 72, 72}, kCrowbar), 150);
+    // Away from the pointer, the grey room.
+    EXPECT_EQ(shot.Near({tile.x - 200, tile.y - 200, 72, 72}, kCrowbar), 0);
+}
