@@ -50,6 +50,7 @@ void Transform::SetParent(Transform* parent) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    ++owner_.scene().manager().hierarchyVersion_;
     owner_.RefreshActiveInHierarchy();
 }
 

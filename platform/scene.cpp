@@ -167,6 +167,17 @@ std::vector<GameObject*> SceneManager::FindAll(std::string_view name) const {
     return found;
 }
 
+std::vector<GameObject*> SceneManager::FindAllNamed(std::string_view name) const {
+    std::vector<GameObject*> found;
+    ForEachObject([&](GameObject& object) {
+        if (object.name == name) {
+            found.push_back(&object);
+        }
+        return true;
+    });
+    return found;
+}
+
 namespace {
 // Objects of the persistent set come before all others; within each, the later joined, the later.
 constexpr std::uint64_t kOutsideThePersistentSet = std::uint64_t{1} << 63;
@@ -177,6 +188,7 @@ bool IsFoundByTag(const GameObject& object) {
 } // namespace
 
 void SceneManager::Enlist(GameObject& object) {
+    ++hierarchyVersion_;
     const bool persistent = object.scene_ == persistent_.get();
     object.lookupOrder_ = (persistent ? 0 : kOutsideThePersistentSet) + nextLookupOrder_++;
     Index(object);

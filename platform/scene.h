@@ -78,6 +78,11 @@ public:
     // Every active object Find could give, in the order Find looks.
     std::vector<GameObject*> FindAll(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
+    // Every object with that name, active or not, in the order Find meets them.
+    std::vector<GameObject*> FindAllNamed(std::string_view name) const;
+    // Grows whenever an object joins a scene or the persistent set or changes its parent, so a
+    // caller that resolved names against the hierarchy knows when to resolve them again.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType() const {
         for (Component* c : components_) {
@@ -115,6 +120,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Transform;
 
     // Gives a new member of a scene its place in the lookups and indexes it by its tag.
     void Enlist(GameObject& object);
@@ -141,6 +147,7 @@ private:
     // outlives every object that leaves it.
     std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;
     std::uint64_t nextLookupOrder_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<Component*> components_;

@@ -58,3 +58,22 @@ TEST_F(ShownUiTest, TracesTheCountdownsTextEachSecondWhileShown) {
                          "[   1.067 f64] countdown 00:01\n"
                          "[   1.550 f93] countdown hidden\n");
 }
+
+// The names are resolved once per change of the hierarchy, not once per frame: objects created or
+// moved later must still be seen.
+TEST_F(ShownUiTest, AMenuBuiltOrMovedAfterTheFirstCheckIsSeen) {
+    platform::Scene& room = *platform::Scenes().activeScene();
+    platform::GameObject& container = room.CreateObject("MenuContainer");
+    platform::GameObject& dialog = room.CreateObject("NewGameDialog", &container);
+    Run(0.05);
+    dialog.transform().SetParent(nullptr);
+    Run(0.05);
+    dialog.transform().SetParent(&container.transform());
+    container.SetActive(false);
+    Run(0.05);
+    container.SetActive(true);
+    Run(0.05);
+    EXPECT_EQ(out.str(), "[   0.050 f3] menu main question shown\n"
+                         "[   0.100 f6] menu main question hidden\n"
+                         "[   0.200 f12] menu main question shown\n");
+}
