@@ -63,6 +63,9 @@ bool IsDefaultWhite(Color colour) {
     return colour == Color{};
 }
 
+// The rope she hangs from runs from her waist up past the top of the room.
+constexpr float kRopeLength = 8;
+
 // Where a skeleton's slot shows on a figure, by the part its name names: a hand in front, a
 // backpack behind with its bands across the chest, anything else (a rope) at the waist.
 Vec3 SlotPlace(std::string_view slot, float facing) {
@@ -74,6 +77,9 @@ Vec3 SlotPlace(std::string_view slot, float facing) {
     }
     if (slot.starts_with("BackPack")) {
         return {-facing * 0.33f, 0.8f};
+    }
+    if (slot == "Rope") {
+        return {0, 0.45f + kRopeLength / 2};
     }
     return {0, 0.45f};
 }
@@ -87,6 +93,9 @@ Vec2 SlotSize(std::string_view slot) {
     }
     if (slot.starts_with("BackPack")) {
         return {0.22f, 0.45f};
+    }
+    if (slot == "Rope") {
+        return {0.08f, kRopeLength};
     }
     return {0.55f, 0.1f};
 }
@@ -381,8 +390,8 @@ void SceneDrawer::DrawFigures(platform::Engine& engine, const platform::Camera& 
     }
 }
 
-// A slot showing another attachment than its own holds or wears something: its picture shows
-// at the part the slot's name names.
+// Each shown slot's picture at the part the slot's name names: what the hand holds, the bag
+// on her back, the rope she hangs from.
 void SceneDrawer::DrawSlots(const platform::Camera& camera,
                             const platform::SkeletonAnimation& skeleton, Vec3 feet, float facing) {
     for (const platform::SkeletonSlot& slot : skeleton.slots()) {
@@ -393,9 +402,7 @@ void SceneDrawer::DrawSlots(const platform::Camera& camera,
             ScreenBox(camera, feet + SlotPlace(slot.name, facing), SlotSize(slot.name));
         const AssetManifest::Picture* picture = assets_.FindPicture(slot.attachment);
         if (picture != nullptr) {
-            if (slot.attachment != slot.name) {
-                Picture(picture->file, part, slot.color, facing < 0);
-            }
+            Picture(picture->file, part, slot.color, facing < 0);
         } else {
             const Color colour = Tinted(ColourOfName(slot.attachment), slot.color);
             Fill(part, colour);
