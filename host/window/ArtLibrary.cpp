@@ -1,6 +1,7 @@
 #include "host/window/ArtLibrary.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,20 @@ namespace {
 
 bool IsSvg(const std::filesystem::path& file) {
     return file.extension() == ".svg";
+}
+
+// The surface mirrored left to right, as 32-bit pixels; the original is freed.
+SDL_Surface* Mirrored(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba == nullptr) {
+        return nullptr;
+    }
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch);
+        std::reverse(row, row + rgba->w);
+    }
+    return rgba;
 }
 
 // Whether every pixel inside a two-pixel rim is opaque: the rasteriser softens a picture's
@@ -44,16 +59,18 @@ ArtLibrary::~ArtLibrary() {
 }
 
 ArtLibrary::Art ArtLibrary::Texture(SDL_Renderer* renderer, const std::filesystem::path& file,
-                                    int width, int height) {
+                                    int width, int height, bool mirrored) {
     if (width <= 0 || height <= 0) {
         return {};
     }
     // A PNG has one texture whatever it is drawn at.
-    const Key key = IsSvg(file) ? Key{file.string(), width, height} : Key{file.string(), 0, 0};
+    const Key key = IsSvg(file) ? Key{file.string(), width, height, mirrored}
+                                : Key{file.string(), 0, 0, mirrored};
     auto it = textures_.find(key);
     if (it == textures_.end()) {
         const std::string* source = IsSvg(file) ? SourceOf(file) : nullptr;
-        it = textures_.emplace(key, Entry{Load(renderer, file, source, width, height)}).first;
+        it = textures_.emplace(key, Entry{Load(renderer, file, source, width, height, mirrored)})
+                 .first;
     }
     it->second.used = true;
     return it->second.art;
@@ -71,7 +88,7 @@ const std::string* ArtLibrary::SourceOf(const std::filesystem::path& file) {
 }
 
 ArtLibrary::Art ArtLibrary::Load(SDL_Renderer* renderer, const std::filesystem::path& file,
-                                 const std::string* svg, int width, int height) {
+                                 const std::string* svg, int width, int height, bool mirrored) {
     SDL_Surface* surface = nullptr;
     if (IsSvg(file)) {
         if (svg == nullptr) {
@@ -86,6 +103,12 @@ ArtLibrary::Art ArtLibrary::Load(SDL_Renderer* renderer, const std::filesystem::
     }
     if (surface == nullptr) {
         return {};
+    }
+    if (mirrored) {
+        surface = Mirrored(surface);
+        if (surface == nullptr) {
+            return {};
+        }
     }
     const bool opaque = IsOpaque(surface);
     // Without an alpha channel the renderer picks a format without one: its copies are

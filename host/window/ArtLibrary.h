@@ -23,9 +23,11 @@ public:
         bool opaque = false;
     };
 
-    // The file's texture for a drawing of that size, or a null texture when it cannot be read
-    // (the reason goes to SDL's error). The renderer must stay the same for every call.
-    Art Texture(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height);
+    // The file's texture for a drawing of that size, mirrored left to right when asked, or a
+    // null texture when it cannot be read (the reason goes to SDL's error). The renderer must
+    // stay the same for every call.
+    Art Texture(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height,
+                bool mirrored = false);
     void EndFrame();
 
 private:
@@ -33,10 +35,10 @@ private:
         Art art;
         bool used = true;
     };
-    using Key = std::tuple<std::string, int, int>;
+    using Key = std::tuple<std::string, int, int, bool>;
 
     static Art Load(SDL_Renderer* renderer, const std::filesystem::path& file,
-                    const std::string* svg, int width, int height);
+                    const std::string* svg, int width, int height, bool mirrored);
     const std::string* SourceOf(const std::filesystem::path& file);
 
     std::map<Key, Entry> textures_;

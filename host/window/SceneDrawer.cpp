@@ -226,7 +226,9 @@ void SceneDrawer::DebugLabel(std::string_view name, Rect rect) {
 
 bool SceneDrawer::Picture(const std::filesystem::path& file, Rect box, Color tint, bool mirrored) {
     SDL_Rect where = ToPixels(box);
-    const ArtLibrary::Art art = art_.Texture(renderer_, file, where.w, where.h);
+    // A mirrored copy is rasterised once: the software renderer would otherwise mirror the
+    // picture through a scratch surface every frame.
+    const ArtLibrary::Art art = art_.Texture(renderer_, file, where.w, where.h, mirrored);
     SDL_Texture* texture = art.texture;
     if (texture == nullptr) {
         return false;
@@ -245,12 +247,7 @@ bool SceneDrawer::Picture(const std::filesystem::path& file, Rect box, Color tin
                                                                            : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, ToByte(graded.r), ToByte(graded.g), ToByte(graded.b));
     SDL_SetTextureAlphaMod(texture, ToByte(graded.a));
-    // The software renderer copies a mirrored picture through a scratch surface: only then.
-    if (mirrored) {
-        SDL_RenderCopyEx(renderer_, texture, nullptr, &where, 0, nullptr, SDL_FLIP_HORIZONTAL);
-    } else {
-        SDL_RenderCopy(renderer_, texture, nullptr, &where);
-    }
+    SDL_RenderCopy(renderer_, texture, nullptr, &where);
     return true;
 }
 
