@@ -17,7 +17,7 @@ bool Reachable(const Component& c) {
 } // namespace
 
 Engine::Engine(const std::filesystem::path& dataDir, std::unique_ptr<Clock> clock)
-    : clock_(std::move(clock)), storage_(dataDir), prefs_(dataDir / "prefs.json", &log_) {
+    : clock_(std::move(clock)), storage_(dataDir, &log_), prefs_(dataDir / "prefs.json", &log_) {
     if (current != nullptr) {
         throw GameError("an engine is already running");
     }

@@ -283,8 +283,13 @@ void PreferenceStore::Save() {
     try {
         CreateParent(file_);
         const std::string text = Serialize(floats_, ints_);
-        WriteFileAtomically(
+        const std::error_code synced = WriteFileAtomically(
             file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        if (synced && !syncFailureLogged_) {
+            syncFailureLogged_ = true;
+            LogLine("prefs: cannot sync the folder of " + file_.string() + " after saving (" +
+                    synced.message() + "); the settings may not survive a power cut");
+        }
     } catch (const StorageError& error) {
         // Saving runs every frame; one line per failing stretch is enough.
         if (!saveFailing_) {

@@ -51,7 +51,7 @@ public:
     // Writes the file atomically (creating its folder) if anything changed since the last save and
     // the file is not one left alone; called at the end of every frame and on shutdown. A failure
     // is logged once until a save succeeds again, and the store stays dirty so the next call
-    // retries.
+    // retries. A folder that cannot be synced after the rename is logged once a run.
     void Save();
     // Whether there are changes not yet saved.
     bool dirty() const { return dirty_; }
@@ -69,6 +69,7 @@ private:
     std::map<std::string, int, std::less<>> ints_;
     bool dirty_ = false;
     bool saveFailing_ = false;
+    bool syncFailureLogged_ = false;
     bool leftAlone_ = false;
 };
 

@@ -43,29 +43,6 @@ std::error_code ErrorOf(std::errc code) {
     throw StorageError(std::string(what) + " " + path.string() + ": " + std::string(why));
 }
 
-// Owns a POSIX file descriptor; POSIX calls are used where fsync, the *at calls and real error
-// codes matter.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 FileDescriptor OpenDirectoryAt(int directory, const std::string& name) {
     return FileDescriptor(
         ::openat(directory, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -269,16 +246,21 @@ private:
     FileDescriptor fd_;
 };
 
-// Replaces the entry `name` of the directory whole, durably; `shown` names it in errors.
-void ReplaceInDirectory(int directory, const std::string& name, std::span<const std::uint8_t> bytes,
-                        const fs::path& shown) {
+// Replaces the entry `name` of the directory whole, durably; `shown` names it in errors. Returns
+// the error of syncing the directory after the rename.
+std::error_code ReplaceInDirectory(int directory, const std::string& name,
+                                   std::span<const std::uint8_t> bytes, const fs::path& shown) {
+    // Renaming over a FIFO or a device would destroy it; a link is replaced itself, never what it
+    // points to.
+    if (const auto status = EntryStatus(directory, name);
+        status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) {
+        Fail("cannot replace", shown, "not a regular file");
+    }
     RemoveLeftoverTemporaries(directory, name);
     TemporaryFile temporary(directory, name, shown);
     temporary.WriteDurably(bytes);
     temporary.RenameOverTarget();
-    // Makes the rename durable. Best effort: some file systems cannot sync a directory, and the
-    // new content is already in place by then.
-    ::fsync(directory);
+    return ::fsync(directory) == 0 ? std::error_code() : LastError();
 }
 
 // Removes a directory and everything in it; links are removed, never followed.
@@ -388,11 +370,13 @@ struct Reached {
 // they lead above or outside the root. Nothing when the path is refused.
 class Walk {
 public:
-    Walk(const fs::path& root, const std::vector<std::string>& components, FinalLink finalLink)
-        : root_(root), pending_(components.begin(), components.end()), finalLink_(finalLink) {}
+    Walk(const fs::path& root, int rootHandle, const std::vector<std::string>& components,
+         FinalLink finalLink)
+        : root_(root), rootHandle_(rootHandle), pending_(components.begin(), components.end()),
+          finalLink_(finalLink) {}
 
     std::optional<Reached> Run() {
-        FileDescriptor root(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        FileDescriptor root(::fcntl(rootHandle_, F_DUPFD_CLOEXEC, 0));
         if (!root.valid()) {
             return std::nullopt;
         }
@@ -479,6 +463,7 @@ private:
     }
 
     const fs::path& root_;
+    int rootHandle_;
     std::deque<std::string> pending_;
     FinalLink finalLink_;
     std::vector<FileDescriptor> directories_;
@@ -512,24 +497,43 @@ struct Place {
     }
 };
 
-std::optional<Place> FindPlace(const fs::path& root, std::string_view gamePath,
+std::optional<Place> FindPlace(const fs::path& root, int rootHandle, std::string_view gamePath,
                                FinalLink finalLink) {
     const auto components = ComponentsBelowRoot(gamePath);
-    if (!components) {
+    if (!components || rootHandle < 0) {
         return std::nullopt;
     }
-    auto reached = Walk(root, *components, finalLink).Run();
-    if (!reached ||
-        (finalLink == FinalLink::Keep && !Walk(root, *components, FinalLink::Follow).Run())) {
+    auto reached = Walk(root, rootHandle, *components, finalLink).Run();
+    if (!reached || (finalLink == FinalLink::Keep &&
+                     !Walk(root, rootHandle, *components, FinalLink::Follow).Run())) {
         return std::nullopt;
     }
     return Place{std::move(*reached), HostPath(root, *components)};
 }
 
-Place PlaceOrThrow(const fs::path& root, std::string_view gamePath, FinalLink finalLink) {
-    auto place = FindPlace(root, gamePath, finalLink);
-    if (!place) {
-        throw StorageError("refused path outside the storage root: " + std::string(gamePath));
+bool IsRemovedDirectory(int handle) {
+    struct stat status {};
+    return ::fstat(handle, &status) == 0 && status.st_nlink == 0;
+}
+
+// Says why a path was refused: the data directory unusable, else the path itself.
+[[noreturn]] void RefusePath(const fs::path& root, int rootHandle, std::string_view gamePath) {
+    if (rootHandle < 0) {
+        if (const FileDescriptor again(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            !again.valid()) {
+            Fail("cannot open the data directory", root, LastError());
+        }
+    } else if (IsRemovedDirectory(rootHandle)) {
+        throw StorageError("the data directory " + root.string() + " was removed");
+    }
+    throw StorageError("refused path outside the storage root: " + std::string(gamePath));
+}
+
+Place PlaceOrThrow(const fs::path& root, int rootHandle, std::string_view gamePath,
+                   FinalLink finalLink) {
+    auto place = FindPlace(root, rootHandle, gamePath, finalLink);
+    if (!place || IsRemovedDirectory(rootHandle)) {
+        RefusePath(root, rootHandle, gamePath);
     }
     return std::move(*place);
 }
@@ -548,19 +552,47 @@ const std::string& FileNameOrThrow(const Place& place, std::string_view what) {
 
 } // namespace
 
-void WriteFileAtomically(const fs::path& hostPath, std::span<const std::uint8_t> bytes) {
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::error_code WriteFileAtomically(const fs::path& hostPath, std::span<const std::uint8_t> bytes) {
     if (!hostPath.has_filename()) {
         Fail("cannot replace", hostPath, ErrorOf(std::errc::is_a_directory));
     }
     const FileDescriptor directory = OpenHostDirectory(hostPath.parent_path());
-    ReplaceInDirectory(directory.get(), hostPath.filename(), bytes, hostPath);
+    return ReplaceInDirectory(directory.get(), hostPath.filename(), bytes, hostPath);
+}
+
+FileDescriptor OpenFileForWriting(const fs::path& hostPath) {
+    FileDescriptor fd(
+        ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    struct stat status {};
+    // A FIFO without a reader fails the non-blocking open with ENXIO.
+    if (!fd.valid() && errno == ENXIO) {
+        Fail("cannot open", hostPath, "not a regular file");
+    }
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0) {
+        Fail("cannot open", hostPath, LastError());
+    }
+    if (!S_ISREG(status.st_mode)) {
+        Fail("cannot open", hostPath, "not a regular file");
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        ::ftruncate(fd.get(), 0) != 0) {
+        Fail("cannot open", hostPath, LastError());
+    }
+    return fd;
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& hostPath, std::size_t maxBytes) {
     return ReadRegular(OpenForReading(AT_FDCWD, hostPath, hostPath), hostPath, maxBytes);
 }
 
-Storage::Storage(fs::path dataDir) {
+Storage::Storage(fs::path dataDir, Log* log) : log_(log) {
     if (dataDir.empty()) {
         throw StorageError("the data directory is empty");
     }
@@ -568,6 +600,14 @@ Storage::Storage(fs::path dataDir) {
     if (!dataDir_.has_filename() && dataDir_.has_relative_path()) {
         dataDir_ = dataDir_.parent_path();
     }
+    Root();
+}
+
+int Storage::Root() const {
+    if (!root_.valid()) {
+        root_ = FileDescriptor(::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+    return root_.get();
 }
 
 fs::path Storage::DefaultDataDir() {
@@ -584,24 +624,24 @@ fs::path Storage::DefaultDataDir() {
 }
 
 std::optional<fs::path> Storage::Resolve(std::string_view gamePath) const {
-    auto place = FindPlace(dataDir_, gamePath, FinalLink::Follow);
+    auto place = FindPlace(dataDir_, Root(), gamePath, FinalLink::Follow);
     return place ? std::optional(std::move(place->host)) : std::nullopt;
 }
 
 bool Storage::DirectoryExists(std::string_view gamePath) const {
-    const auto place = FindPlace(dataDir_, gamePath, FinalLink::Follow);
+    const auto place = FindPlace(dataDir_, Root(), gamePath, FinalLink::Follow);
     return place && place->reached.rest.empty();
 }
 
 bool Storage::FileExists(std::string_view gamePath) const {
-    const auto place = FindPlace(dataDir_, gamePath, FinalLink::Follow);
+    const auto place = FindPlace(dataDir_, Root(), gamePath, FinalLink::Follow);
     const std::string* name = place ? place->soleName() : nullptr;
     const auto status = name ? EntryStatus(place->directory(), *name) : std::nullopt;
     return status && S_ISREG(status->st_mode);
 }
 
 void Storage::CreateDirectory(std::string_view gamePath) const {
-    Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Follow);
+    Place place = PlaceOrThrow(dataDir_, Root(), gamePath, FinalLink::Follow);
     FileDescriptor directory = std::move(place.reached.directory);
     for (const std::string& name : place.reached.rest) {
         if (::mkdirat(directory.get(), name.c_str(), 0777) != 0 && errno != EEXIST) {
@@ -616,7 +656,7 @@ void Storage::CreateDirectory(std::string_view gamePath) const {
 }
 
 void Storage::DeleteFile(std::string_view gamePath) const {
-    const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Keep);
+    const Place place = PlaceOrThrow(dataDir_, Root(), gamePath, FinalLink::Keep);
     const std::string* name = place.soleName();
     if (place.reached.isRoot) {
         Fail("cannot delete file", place.host, ErrorOf(std::errc::is_a_directory));
@@ -634,7 +674,7 @@ void Storage::DeleteFile(std::string_view gamePath) const {
 }
 
 void Storage::DeleteDirectory(std::string_view gamePath) const {
-    const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Keep);
+    const Place place = PlaceOrThrow(dataDir_, Root(), gamePath, FinalLink::Keep);
     if (place.reached.isRoot) {
         throw StorageError("refused to delete the storage root " + place.host.string());
     }
@@ -653,13 +693,13 @@ void Storage::DeleteDirectory(std::string_view gamePath) const {
 }
 
 std::vector<std::uint8_t> Storage::ReadAll(std::string_view gamePath, std::size_t maxBytes) const {
-    const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Follow);
+    const Place place = PlaceOrThrow(dataDir_, Root(), gamePath, FinalLink::Follow);
     const std::string& name = FileNameOrThrow(place, "cannot open");
     return ReadRegular(OpenForReading(place.directory(), name, place.host), place.host, maxBytes);
 }
 
 void Storage::WriteInPlace(std::string_view gamePath, std::span<const std::uint8_t> bytes) const {
-    const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Follow);
+    const Place place = PlaceOrThrow(dataDir_, Root(), gamePath, FinalLink::Follow);
     const std::string& name = FileNameOrThrow(place, "cannot open");
     const FileDescriptor fd(::openat(place.directory(), name.c_str(),
                                      O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -671,9 +711,16 @@ void Storage::WriteInPlace(std::string_view gamePath, std::span<const std::uint8
 
 void Storage::WriteAtomically(std::string_view gamePath,
                               std::span<const std::uint8_t> bytes) const {
-    const Place place = PlaceOrThrow(dataDir_, gamePath, FinalLink::Keep);
-    ReplaceInDirectory(place.directory(), FileNameOrThrow(place, "cannot replace"), bytes,
-                       place.host);
+    const Place place = PlaceOrThrow(dataDir_, Root(), gamePath, FinalLink::Keep);
+    const std::error_code synced = ReplaceInDirectory(
+        place.directory(), FileNameOrThrow(place, "cannot replace"), bytes, place.host);
+    // Saves are written often; one line says the file system cannot promise them.
+    if (synced && log_ != nullptr && !syncFailureLogged_) {
+        syncFailureLogged_ = true;
+        log_->Write("storage: cannot sync the folder of " + place.host.string() +
+                    " after replacing it (" + synced.message() +
+                    "); saves may not survive a power cut");
+    }
 }
 
 } // namespace platform

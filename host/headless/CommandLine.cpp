@@ -7,6 +7,7 @@
 #include "host/headless/Script.h"
 #include "host/headless/StartupError.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -29,7 +30,7 @@ Options:
   --trace             print the trace to stdout; without it only failures (on stderr) and
                       the summary line are printed
   --trace-file FILE   also write the trace to FILE
-  --screen WxH        screen size in pixels (default 1920x1080)
+  --screen WxH        screen size in pixels (default 1920x1080, at most 7680x4320)
   --help              print this text
 
 Trace: one line per event, "[TIME fFRAME] KIND TEXT", TIME being the simulated seconds and FRAME
@@ -87,11 +88,13 @@ Time: the script plays first; if it ends before --seconds the run goes on to --s
 it needs longer it still plays to its end.
 
 Exit codes: 0 nothing failed, 1 an expectation or tap-object failed (or the game could not
-run), 2 bad options, a bad script or an unusable data directory or trace file.
+run, or the trace or the output could not be written whole), 2 bad options, a bad script or an
+unusable data directory or trace file.
 )help";
 
 int RunGame(const HostOptions& options, std::ostream& out, std::ostream& err) {
-    const Script script = options.scriptPath ? Script::Load(*options.scriptPath) : Script();
+    const Script script =
+        options.scriptPath ? Script::Load(*options.scriptPath, options.program) : Script();
     HeadlessHost host(options, out, err);
     return host.Run(script);
 }
@@ -99,7 +102,7 @@ int RunGame(const HostOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    return ExitCodeOf("tarrowden", err, [&] {
+    return ExitCodeOf("tarrowden", out, err, [&] {
         if (!args.empty() && args[0] == "save") {
             return RunSaveCommand(args.subspan(1), out, err);
         }
@@ -110,6 +113,18 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         }
         return RunGame(options, out, err);
     });
+}
+
+int ExitCodeOf(std::string_view program, std::ostream& out, std::ostream& err,
+               const std::function<int()>& body) {
+    const int code = ExitCodeOf(program, err, body);
+    if (out.flush()) {
+        return code;
+    }
+    err << program
+        << ": cannot write the standard output (the disk may be full or the pipe "
+           "closed)\n";
+    return std::max(code, 1);
 }
 
 int ExitCodeOf(std::string_view program, std::ostream& err, const std::function<int()>& body) {

@@ -31,7 +31,7 @@ std::filesystem::path ChosenDataDir(const HostOptions& options) {
     try {
         return platform::Storage::DefaultDataDir();
     } catch (const platform::StorageError& error) {
-        throw StartupError(std::string("tarrowden: no data directory: ") + error.what());
+        throw StartupError(options.program + ": no data directory: " + error.what());
     }
 }
 
@@ -47,7 +47,7 @@ std::error_code ProbeWriting(const std::filesystem::path& dir) {
     return {};
 }
 
-void CreateDataDir(const std::filesystem::path& dir) {
+void CreateDataDir(const std::filesystem::path& dir, const std::string& program) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (!error && !std::filesystem::is_directory(dir, error)) {
@@ -57,7 +57,7 @@ void CreateDataDir(const std::filesystem::path& dir) {
         error = ProbeWriting(dir);
     }
     if (error) {
-        throw StartupError("tarrowden: cannot use the data directory \"" + dir.string() +
+        throw StartupError(program + ": cannot use the data directory \"" + dir.string() +
                            "\": " + error.message());
     }
 }
@@ -74,12 +74,13 @@ platform::Vec2 PointAt(const std::vector<double>& numbers, std::size_t first) {
 
 HeadlessHost::HeadlessHost(HostOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err), dataDir_(ChosenDataDir(options_)) {
-    CreateDataDir(dataDir_);
+    CreateDataDir(dataDir_, options_.program);
     if (options_.traceFile) {
-        traceFile_.open(*options_.traceFile);
-        if (!traceFile_) {
-            throw StartupError("tarrowden: cannot write the trace file \"" +
-                               options_.traceFile->string() + "\"");
+        try {
+            traceFile_ = std::make_unique<OutputFile>(*options_.traceFile);
+        } catch (const platform::StorageError& error) {
+            throw StartupError(options_.program + ": cannot write the trace file \"" +
+                               options_.traceFile->string() + "\": " + error.what());
         }
     }
 }
@@ -103,7 +104,18 @@ int HeadlessHost::Run(const Script& script) {
     const std::string summary = Summary();
     engine_.reset();
     out_ << summary << '\n';
-    return failures_ == 0 ? 0 : 1;
+    const bool traced = TraceFileWritten();
+    return failures_ == 0 && traced ? 0 : 1;
+}
+
+bool HeadlessHost::TraceFileWritten() {
+    const std::error_code error = traceFile_ ? traceFile_->Finish() : std::error_code();
+    if (error) {
+        err_ << PrintableLine(options_.program + ": cannot write the trace file \"" +
+                              options_.traceFile->string() + "\": " + error.message())
+             << '\n';
+    }
+    return !error;
 }
 
 void HeadlessHost::StartGame() {
@@ -117,8 +129,8 @@ void HeadlessHost::StartGame() {
     if (options_.trace) {
         trace_->AddSink(out_);
     }
-    if (traceFile_.is_open()) {
-        trace_->AddSink(traceFile_);
+    if (traceFile_) {
+        trace_->AddSink(traceFile_->stream());
     }
     engine_->log().SetSink([this](std::string_view line) {
         expectations_->LogLine(line);
@@ -248,7 +260,7 @@ void HeadlessHost::TapObject(const ScriptCommand& command) {
     const std::string& name = command.text;
     const TapTarget target = FindTapTarget(engine_->scenes().FindAll(name));
     if (!target.tappable()) {
-        Fail(command, "input", "tap-object FAILED " + name + " (" + target.why + ")");
+        Fail(command, "input", "tap-object FAILED " + Excerpt(name) + " (" + target.why + ")");
         aborted_ = true;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "host/headless/Expectations.h"
 #include "host/headless/HostOptions.h"
+#include "host/headless/OutputFile.h"
 #include "host/headless/Script.h"
 #include "host/headless/ShownUi.h"
 #include "host/headless/Trace.h"
@@ -11,7 +12,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -79,12 +79,14 @@ private:
     bool stopped() const { return quit_ || aborted_ || closed_; }
     std::string ActiveSceneName() const;
     std::string Summary() const;
+    // Finishes the trace file; false, with one line on stderr, when part of it was not written.
+    bool TraceFileWritten();
 
     HostOptions options_;
     std::ostream& out_;
     std::ostream& err_;
     std::filesystem::path dataDir_;
-    std::ofstream traceFile_;
+    std::unique_ptr<OutputFile> traceFile_;
     std::string scriptSource_;
     // Declared before the engine so the lines it logs while shutting down are still traced and
     // recorded.

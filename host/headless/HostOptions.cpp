@@ -8,10 +8,9 @@
 
 namespace {
 
-constexpr int kMaxScreenSide = 16384;
-
-[[noreturn]] void Refuse(const std::string& message) {
-    throw StartupError("tarrowden: " + message + " (see tarrowden --help)");
+[[noreturn]] void Refuse(std::string_view program, const std::string& message) {
+    const std::string name(program);
+    throw StartupError(name + ": " + message + " (see " + name + " --help)");
 }
 
 std::string Quoted(std::string_view text) {
@@ -20,7 +19,7 @@ std::string Quoted(std::string_view text) {
 
 void SetLanguage(HostOptions& options, std::string_view value) {
     if (value != "EN" && value != "FA") {
-        Refuse("--lang must be EN or FA, not " + Quoted(value));
+        Refuse(options.program, "--lang must be EN or FA, not " + Quoted(value));
     }
     options.language = value;
 }
@@ -29,8 +28,9 @@ void SetSeconds(HostOptions& options, std::string_view value) {
     const auto seconds = ParseFiniteNumber(value);
     // Less than a frame would run no frame at all.
     if (!seconds || *seconds < kFrameSeconds || *seconds > kMaxSeconds) {
-        Refuse("--seconds must be a number of at least 1/60 (one frame) and at most " +
-               FormatNumber(kMaxSeconds) + ", not " + Quoted(value));
+        Refuse(options.program,
+               "--seconds must be a number of at least 1/60 (one frame) and at most " +
+                   FormatNumber(kMaxSeconds) + ", not " + Quoted(value));
     }
     options.seconds = *seconds;
 }
@@ -39,7 +39,7 @@ std::optional<int> ParseScreenSide(std::string_view text) {
     int side = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, side);
-    if (error != std::errc{} || stop != end || side < 1 || side > kMaxScreenSide) {
+    if (error != std::errc{} || stop != end || side < 1 || side > HostOptions::kMaxScreenSide) {
         return std::nullopt;
     }
     return side;
@@ -50,9 +50,11 @@ void SetScreen(HostOptions& options, std::string_view value) {
     const auto width = ParseScreenSide(value.substr(0, x));
     const auto height =
         x == std::string_view::npos ? std::nullopt : ParseScreenSide(value.substr(x + 1));
-    if (!width || !height) {
-        Refuse("--screen must be WIDTHxHEIGHT in pixels (1 to " + std::to_string(kMaxScreenSide) +
-               " each), not " + Quoted(value));
+    // A larger screen would only cost gigabytes of picture and crawl.
+    if (!width || !height || long{*width} * *height > HostOptions::kMaxScreenPixels) {
+        Refuse(options.program, "--screen must be WIDTHxHEIGHT in pixels, each side 1 to " +
+                                    std::to_string(HostOptions::kMaxScreenSide) +
+                                    " and at most 7680x4320 in all, not " + Quoted(value));
     }
     options.screenWidth = *width;
     options.screenHeight = *height;
@@ -95,8 +97,9 @@ bool IsValue(std::span<const std::string_view> args, std::size_t index) {
 
 } // namespace
 
-HostOptions HostOptions::Parse(std::span<const std::string_view> args) {
+HostOptions HostOptions::Parse(std::span<const std::string_view> args, std::string_view program) {
     HostOptions options;
+    options.program = program;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help") {
@@ -109,11 +112,11 @@ HostOptions HostOptions::Parse(std::span<const std::string_view> args) {
         }
         const ValueOption* option = FindValueOption(arg);
         if (option == nullptr) {
-            Refuse(arg.starts_with("-") ? "unknown option " + Quoted(arg)
-                                        : "unexpected argument " + Quoted(arg));
+            Refuse(program, arg.starts_with("-") ? "unknown option " + Quoted(arg)
+                                                 : "unexpected argument " + Quoted(arg));
         }
         if (!IsValue(args, i + 1)) {
-            Refuse(std::string(arg) + " needs a value: " + std::string(option->valueName));
+            Refuse(program, std::string(arg) + " needs a value: " + std::string(option->valueName));
         }
         option->set(options, args[++i]);
     }

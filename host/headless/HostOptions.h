@@ -18,10 +18,18 @@ struct HostOptions {
     int screenWidth = 1920;
     int screenHeight = 1080;
     bool help = false;
+    // The program the messages are told under.
+    std::string program = "tarrowden";
 
-    // Reads the arguments after the program name; throws StartupError naming the first bad one.
-    // Parsing stops at --help.
-    static HostOptions Parse(std::span<const std::string_view> args);
+    // The largest screen a run draws: each side at most kMaxScreenSide pixels, and no more
+    // pixels than an 8K screen.
+    static constexpr int kMaxScreenSide = 7680;
+    static constexpr long kMaxScreenPixels = 7680L * 4320L;
+
+    // Reads the arguments after the program name; throws StartupError naming the first bad one,
+    // told under the program's name. Parsing stops at --help.
+    static HostOptions Parse(std::span<const std::string_view> args,
+                             std::string_view program = "tarrowden");
 
     friend bool operator==(const HostOptions&, const HostOptions&) = default;
 };

@@ -47,3 +47,11 @@ std::string PrintableLine(std::string_view text) {
     }
     return line;
 }
+
+std::string Excerpt(std::string_view text) {
+    if (text.size() <= kMaxExcerptBytes) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, kMaxExcerptBytes)) + "... (" + std::to_string(text.size()) +
+           " bytes)";
+}

@@ -56,8 +56,12 @@ int Write(std::string_view json, std::string_view target, std::ostream& err) {
         return kBadInput;
     }
     try {
-        platform::WriteFileAtomically(std::string(target),
-                                      std::get<std::vector<std::uint8_t>>(stream));
+        const std::error_code synced = platform::WriteFileAtomically(
+            std::string(target), std::get<std::vector<std::uint8_t>>(stream));
+        if (synced) {
+            Complain(err, "tarrowden save write: wrote " + Quoted(target) +
+                              " but cannot sync its folder: " + synced.message());
+        }
     } catch (const std::exception& error) {
         Complain(err, "tarrowden save write: cannot write " + Quoted(target) + ": " + error.what());
         return kBadInput;

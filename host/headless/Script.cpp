@@ -1,21 +1,23 @@
 #include "host/headless/Script.h"
 
 #include "host/headless/Numbers.h"
+#include "host/headless/PrintableLine.h"
 #include "host/headless/StartupError.h"
+#include "platform/storage.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
-
+// A script is a list of taps and checks: a few kilobytes, a long one a few hundred.
+constexpr std::size_t kMaxScriptBytes = 4 << 20;
+constexpr std::size_t kMaxLineBytes = 4096;
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Excerpt(text) + "\"";
 }
 
 std::string_view Trim(std::string_view text) {
@@ -176,29 +178,37 @@ Script Script::Parse(std::string_view text, std::string source) {
     int lineNumber = 0;
     while (!text.empty()) {
         const auto end = std::min(text.find('\n'), text.size());
-        const std::string_view line = Trim(WithoutComment(text.substr(0, end)));
+        const std::string_view whole = text.substr(0, end);
+        const std::string_view line = Trim(WithoutComment(whole));
         text.remove_prefix(std::min(end + 1, text.size()));
         ++lineNumber;
+        const auto refuse = [&](const std::string& error) {
+            throw StartupError(script.source_ + ":" + std::to_string(lineNumber) + ": " + error);
+        };
+        if (whole.size() > kMaxLineBytes) {
+            refuse("the line is " + std::to_string(whole.size()) + " bytes long, more than " +
+                   std::to_string(kMaxLineBytes));
+        }
         if (line.empty()) {
             continue;
         }
         ScriptCommand command;
         command.line = lineNumber;
         if (const std::string error = ReadCommand(line, command); !error.empty()) {
-            throw StartupError(script.source_ + ":" + std::to_string(lineNumber) + ": " + error);
+            refuse(error);
         }
         script.commands_.push_back(std::move(command));
     }
     return script;
 }
 
-Script Script::Load(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, ignored) || !file) {
-        throw StartupError("tarrowden: cannot read the script " + Quoted(path.string()));
+Script Script::Load(const std::filesystem::path& path, std::string_view program) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = platform::ReadWholeFile(path, kMaxScriptBytes);
+    } catch (const platform::StorageError& error) {
+        throw StartupError(std::string(program) + ": cannot read the script " +
+                           Quoted(path.string()) + ": " + error.what());
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, path.string());
 }

@@ -12,10 +12,13 @@ class Script {
 public:
     // An empty script.
     Script() = default;
-    // Parses script text; throws StartupError "SOURCE:LINE: message" at the first bad line.
+    // Parses script text; throws StartupError "SOURCE:LINE: message" at the first bad line or
+    // one longer than 4096 bytes. The message quotes at most 200 bytes of the line.
     static Script Parse(std::string_view text, std::string source);
-    // Reads and parses a file; throws StartupError when it cannot be read or has a bad line.
-    static Script Load(const std::filesystem::path& path);
+    // Reads and parses a regular file of at most 4 MiB (a FIFO or a device is refused without
+    // waiting); throws StartupError, told under the program's name, when it cannot be read whole
+    // or has a bad line.
+    static Script Load(const std::filesystem::path& path, std::string_view program = "tarrowden");
 
     // The name errors and failures are reported under: the file as given.
     const std::string& source() const { return source_; }

@@ -49,8 +49,9 @@ run, or the screenshot could not be saved), 2 bad options, a bad script, no wind
 )help";
 
 int RunGame(const WindowOptions& options, std::ostream& out, std::ostream& err) {
-    const Script script =
-        options.game.scriptPath ? Script::Load(*options.game.scriptPath) : Script();
+    const Script script = options.game.scriptPath
+                              ? Script::Load(*options.game.scriptPath, options.game.program)
+                              : Script();
     WindowHost window(options, err);
     HeadlessHost host(options.game, out, err, window);
     int code = host.Run(script);
@@ -77,7 +78,7 @@ int CheckEpisodeAssets(std::ostream& out) {
 
 int RunWindowCommandLine(std::span<const std::string_view> args, std::ostream& out,
                          std::ostream& err) {
-    return ExitCodeOf("tarrowden-window", err, [&] {
+    return ExitCodeOf("tarrowden-window", out, err, [&] {
         const WindowOptions options = WindowOptions::Parse(args);
         if (options.game.help) {
             out << kHelp;

@@ -3,9 +3,11 @@
 #include "host/headless/Numbers.h"
 #include "host/headless/StartupError.h"
 #include "host/window/EscapeKey.h"
+#include "platform/storage.h"
 #include "platform/ui.h"
 
 #include <SDL_image.h>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -226,7 +228,20 @@ void WindowHost::SaveScreenshot(const std::filesystem::path& file) const {
     if (picture_ == nullptr) {
         throw std::runtime_error("no picture was drawn");
     }
-    if (IMG_SavePNG(picture_, file.c_str()) != 0) {
-        throw std::runtime_error("cannot write \"" + file.string() + "\": " + SDL_GetError());
+    // Opened through the storage layer so a FIFO or a device is refused instead of waited on.
+    platform::FileDescriptor fd = platform::OpenFileForWriting(file);
+    std::FILE* stream = ::fdopen(fd.get(), "wb");
+    if (stream == nullptr) {
+        throw std::runtime_error("cannot write \"" + file.string() + "\"");
+    }
+    fd.release(); // the stream closes it
+    SDL_RWops* png = SDL_RWFromFP(stream, SDL_FALSE);
+    const bool drawn = png != nullptr && IMG_SavePNG_RW(picture_, png, 1) == 0;
+    const std::string why = drawn ? "" : SDL_GetError();
+    if (std::fclose(stream) != 0 && drawn) {
+        throw std::runtime_error("cannot write \"" + file.string() + "\": the file is incomplete");
+    }
+    if (!drawn) {
+        throw std::runtime_error("cannot write \"" + file.string() + "\": " + why);
     }
 }

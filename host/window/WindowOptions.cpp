@@ -45,7 +45,7 @@ WindowOptions WindowOptions::Parse(std::span<const std::string_view> args) {
             shared.push_back(arg);
         }
     }
-    options.game = HostOptions::Parse(shared);
+    options.game = HostOptions::Parse(shared, "tarrowden-window");
     if (!Mentions(shared, "--seconds") && !options.offscreen) {
         options.game.seconds = kMaxSeconds;
     }

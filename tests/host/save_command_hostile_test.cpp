@@ -2,6 +2,7 @@
 #include "save/NrbfWriter.h"
 #include "support/AmplifiedSaves.h"
 #include "support/Bounds.h"
+#include "support/CommandRuns.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -16,28 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs `tarrowden ARGS...` on a thread of its own, so a command that blocks fails the test
-// instead of hanging it.
-std::optional<Outcome> TarrowdenWithin(std::chrono::milliseconds limit,
-                                       std::vector<std::string> words) {
-    const auto outcome = std::make_shared<Outcome>();
-    const auto finished = OutcomeWithin(limit, [outcome, words = std::move(words)] {
-        const std::vector<std::string_view> args(words.begin(), words.end());
-        std::ostringstream out;
-        std::ostringstream err;
-        outcome->code = RunCommandLine(args, out, err);
-        outcome->out = out.str();
-        outcome->err = err.str();
-    });
-    return finished ? std::optional(*outcome) : std::nullopt;
-}
 
 void WriteBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -81,7 +60,7 @@ TEST(SaveCommand, ShowRefusesAnAmplifiedSaveWithinASmallMemoryBound) {
         const std::vector<std::uint8_t> stream = WriteSaveGame(save);
         const fs::path file = dir.path / "amplified.sg";
         WriteBytes(file, {reinterpret_cast<const char*>(stream.data()), stream.size()});
-        std::optional<Outcome> shown;
+        std::optional<CommandOutcome> shown;
         const long growth = PeakMemoryGrowth([&] {
             shown = TarrowdenWithin(std::chrono::seconds(10), {"save", "show", file});
         });

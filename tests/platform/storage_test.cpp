@@ -17,6 +17,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -432,4 +433,85 @@ TEST(Storage, ReadsRefuseWhatIsNotASmallRegularFileWithoutBlocking) {
     EXPECT_EQ(platform::ReadWholeFile(root / "small", 100).size(), 100u);
     // A regular file whose size says 0 is still read whole.
     EXPECT_NE(platform::ReadWholeFile("/proc/self/status").size(), 0u);
+}
+
+TEST(Storage, AtomicWritesRefuseATargetThatIsNotARegularFileAndLeaveItAlone) {
+    const Sandbox sandbox;
+    const fs::path root = sandbox.root();
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0666), 0);
+    fs::create_directory(root / "folder");
+    const bool root_user = ::geteuid() == 0;
+    if (root_user) {
+        ASSERT_EQ(::mknod((root / "device").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    const Storage storage(root);
+    for (const std::string name : {"fifo", "folder", "device"}) {
+        if (name == "device" && !root_user) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        const auto kindBefore = fs::symlink_status(root / name).type();
+        const auto byPath = OutcomeWithin(std::chrono::seconds(5), [=] {
+            (void)platform::WriteFileAtomically(root / name, Bytes("save"));
+        });
+        ASSERT_TRUE(byPath.has_value()) << "the write blocked";
+        EXPECT_NE(byPath->find("not a regular file"), std::string::npos) << *byPath;
+        EXPECT_THROW(storage.WriteAtomically("/storage/emulated/0/" + name, Bytes("save")),
+                     StorageError);
+        EXPECT_EQ(fs::symlink_status(root / name).type(), kindBefore);
+    }
+    EXPECT_EQ(Listing(root).size(), root_user ? 3u : 2u) << "a temporary file was left";
+}
+
+TEST(Storage, KeepsServingTheDataDirectoryItOpenedWhenThePathIsSwappedForALink) {
+    const Sandbox sandbox;
+    const Storage storage(sandbox.root());
+    storage.WriteAtomically("/storage/emulated/0/before", Bytes("1"));
+    const fs::path moved = sandbox.base() / "moved";
+    fs::rename(sandbox.root(), moved);
+    fs::create_directory_symlink(sandbox.outside(), sandbox.root());
+    storage.CreateDirectory("/storage/emulated/0/saves");
+    storage.WriteAtomically("/storage/emulated/0/saves/after", Bytes("2"));
+    EXPECT_EQ(ReadText(moved / "saves" / "after"), "2");
+    EXPECT_TRUE(Listing(sandbox.outside()).empty());
+}
+
+TEST(Storage, SaysTheDataDirectoryIsGoneWhenItWasRemovedOrNeverThere) {
+    const Sandbox sandbox;
+    const Storage removed(sandbox.root());
+    fs::remove(sandbox.root());
+    const Storage absent(sandbox.base() / "absent");
+    const struct {
+        const Storage& storage;
+        const char* why;
+    } cases[] = {{removed, "was removed"}, {absent, "cannot open the data directory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            c.storage.WriteAtomically("/storage/emulated/0/save", Bytes("x"));
+            ADD_FAILURE() << "the write went through";
+        } catch (const StorageError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.why), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(Storage, OpensAHostFileForWritingOnlyWhenItIsRegularAndWithoutBlocking) {
+    const Sandbox sandbox;
+    const fs::path root = sandbox.root();
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0666), 0);
+    fs::create_symlink("/dev/null", root / "null");
+    WriteText(root / "old", "old content");
+    for (const std::string name : {"fifo", "null"}) {
+        SCOPED_TRACE(name);
+        const fs::path host = root / name;
+        const auto outcome =
+            OutcomeWithin(std::chrono::seconds(5), [=] { platform::OpenFileForWriting(host); });
+        ASSERT_TRUE(outcome.has_value()) << "the open blocked";
+        EXPECT_NE(outcome->find("not a regular file"), std::string::npos) << *outcome;
+    }
+    const platform::FileDescriptor fd = platform::OpenFileForWriting(root / "old");
+    ASSERT_EQ(::write(fd.get(), "new", 3), 3);
+    EXPECT_EQ(ReadText(root / "old"), "new");
+    EXPECT_EQ(::fcntl(fd.get(), F_GETFL) & O_NONBLOCK, 0);
 }

@@ -46,3 +46,14 @@ TEST(WindowOptions, BadOptionsAreRefusedByName) {
 TEST(WindowOptions, HelpStopsTheReading) {
     EXPECT_TRUE(Parse({"--help", "--bad"}).game.help);
 }
+
+TEST(WindowOptions, SharedOptionErrorsAreToldUnderTheWindowHostsName) {
+    try {
+        Parse({"--lang", "DE"});
+        ADD_FAILURE() << "accepted";
+    } catch (const StartupError& error) {
+        const std::string what = error.what();
+        EXPECT_TRUE(what.starts_with("tarrowden-window: --lang")) << what;
+        EXPECT_NE(what.find("(see tarrowden-window --help)"), std::string::npos) << what;
+    }
+}
