@@ -64,7 +64,7 @@ void GameController::OnCreated() {
     }
     platform::App().targetFrameRate = 60;
     platform::App().sleepTimeout = platform::Application::kNeverSleep;
-    SettingsPreferences::StoreDefaultsWhereMissing();
+    SettingsPreferences::StoreDefaultsAndKeepInRange();
 }
 
 void GameController::OnFirstFrame() {

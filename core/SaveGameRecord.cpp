@@ -11,6 +11,8 @@
 #include "platform/error.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -20,6 +22,8 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 constexpr int kFirstRoom = 1;
 constexpr int kLastRoom = 9;
+// Rooms span a few dozen units; a saved place farther out than this is no place in any room.
+constexpr float kMaxRoomReach = 1000;
 
 // The wall clock's local date and time, as the save file stores it.
 SaveDateTime LocalNow() {
@@ -42,6 +46,41 @@ SharedString NodeName(const platform::Weak<NavNode>& node) {
     return n != nullptr ? SharedString(n->gameObject().name) : SharedString();
 }
 
+bool IsInReach(float coordinate) {
+    return std::isfinite(coordinate) && std::fabs(coordinate) <= kMaxRoomReach;
+}
+
+std::string ShownPoint(float x, float y) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%g, %g)", static_cast<double>(x), static_cast<double>(y));
+    return text;
+}
+
+// Puts the saved items into the inventory; one log line names any it could not take: serials the
+// game does not know and repeats of one already held.
+void RestoreItems(InventoryManager& inventory, const SaveGame::SerialList& serials) {
+    inventory.items.clear();
+    std::string unknown;
+    std::string repeated;
+    for (const SharedString& serial : serials) {
+        const std::string quoted = " \"" + std::string(serial.view()) + "\"";
+        if (inventory.Holds(serial.view())) {
+            repeated += quoted;
+        } else if (inventory.FindInCatalogue(serial.view()) == nullptr) {
+            unknown += quoted;
+        } else {
+            inventory.AddItem(serial.view());
+        }
+    }
+    if (unknown.empty() && repeated.empty()) {
+        return;
+    }
+    std::string line = "game loaded without some saved items:";
+    line += unknown.empty() ? "" : " unknown" + unknown + (repeated.empty() ? "" : ";");
+    line += repeated.empty() ? "" : " repeated" + repeated;
+    platform::Logger().Write(line);
+}
+
 } // namespace
 
 SaveGame CaptureSaveGame(const GameController& controller) {
@@ -52,6 +91,11 @@ SaveGame CaptureSaveGame(const GameController& controller) {
                                                    : "no inventory to save");
     }
     const platform::Vec3 at = agent->transform().position();
+    // A save is read back on every start: a place no room has would strand every later game.
+    if (!IsInReach(at.x) || !IsInReach(at.y)) {
+        throw platform::GameError("the player stands at " + ShownPoint(at.x, at.y) +
+                                  ", outside any room");
+    }
     SaveGame record;
     record.DateTime = LocalNow();
     record.Name = SharedString(controller.saveFileName);
@@ -97,17 +141,25 @@ void RestoreSaveGame(GameController& controller, const SaveGame& record) {
         persistent->ResetGlobalSettings();
     }
     controller.SaveGameObject = std::make_shared<const SaveGame>(record);
-    InventoryManager& inventory = *GlobalProperties::Inventory();
-    inventory.items.clear();
-    for (const SharedString& serial : *record.InventoryItemSerials) {
-        inventory.AddItem(serial.view());
-    }
+    RestoreItems(*GlobalProperties::Inventory(), *record.InventoryItemSerials);
     controller.isGameFinished = record.IsGameFinished;
     if (record.IsGameFinished) {
         platform::Scenes().LoadScene("E1_Ending");
         return;
     }
-    const platform::Vec2 at{record.AgentPostionX, record.AgentPostionY};
+    const float x = record.AgentPostionX;
+    const float y = record.AgentPostionY;
+    if (!IsInReach(x) || !IsInReach(y)) {
+        // Nowhere to stand: the room places the player where its scene does.
+        platform::Logger().Write("game loaded with the player at the room's entrance: the saved "
+                                 "place " +
+                                 ShownPoint(x, y) + " lies outside room " +
+                                 std::to_string(record.RoomNumber));
+        GlobalProperties::SetEntryRoomPosition(std::nullopt);
+        controller.LoadRoom(1, record.RoomNumber, std::nullopt, record.AgentDirection);
+        return;
+    }
+    const platform::Vec2 at{x, y};
     GlobalProperties::SetEntryRoomPosition(platform::Vec3(at));
     GlobalProperties::SetEntryOriginNode(std::string(record.AgentOriginNode.view()));
     GlobalProperties::SetEntryDestinationNode(std::string(record.AgentDestinationNode.view()));

@@ -3,14 +3,36 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace {
+// Each setting's first-run value and the range its sliders offer.
 struct SettingDefault {
     const char* key;
     float value;
+    float min;
+    float max;
 };
-constexpr SettingDefault kSettingDefaults[] = {{SettingsPreferences::kSfxKey, 60.0f},
-                                               {SettingsPreferences::kMusicKey, 60.0f},
-                                               {SettingsPreferences::kBrightnessKey, 0.5f}};
+constexpr SettingDefault kSettingDefaults[] = {{SettingsPreferences::kSfxKey, 60.0f, 0, 100},
+                                               {SettingsPreferences::kMusicKey, 60.0f, 0, 100},
+                                               {SettingsPreferences::kBrightnessKey, 0.5f, 0, 1}};
+
+// The stored value brought into the setting's range; a NaN has no place in it and becomes the
+// first-run value.
+float InRange(const SettingDefault& setting, float stored) {
+    return std::isnan(stored) ? setting.value : std::clamp(stored, setting.min, setting.max);
+}
+
+std::string Shown(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
 
 struct SliderBinding {
     const char* slider;
@@ -24,11 +46,20 @@ constexpr SliderBinding kSliders[] = {{"FXSlider", SettingsPreferences::kSfxKey}
                                       {"BrightnessSlider_FA", SettingsPreferences::kBrightnessKey}};
 } // namespace
 
-void SettingsPreferences::StoreDefaultsWhereMissing() {
+void SettingsPreferences::StoreDefaultsAndKeepInRange() {
     platform::PreferenceStore& prefs = platform::Prefs();
     for (const auto& setting : kSettingDefaults) {
         if (!prefs.HasKey(setting.key)) {
             prefs.SetFloat(setting.key, setting.value);
+            continue;
+        }
+        const float stored = prefs.GetFloat(setting.key);
+        const float kept = InRange(setting, stored);
+        if (kept != stored || std::isnan(stored)) {
+            prefs.SetFloat(setting.key, kept);
+            platform::Logger().Write("settings: " + std::string(setting.key) + " was " +
+                                     Shown(stored) + ", outside " + Shown(setting.min) + " to " +
+                                     Shown(setting.max) + "; now " + Shown(kept));
         }
     }
 }

@@ -19,8 +19,9 @@ public:
         float brightness = 0;
     };
 
-    // Stores the first-run value of every setting that has none yet.
-    static void StoreDefaultsWhereMissing();
+    // Stores the first-run value of every setting that has none yet, and brings a stored value
+    // outside its sliders' range back into it (a NaN to the first-run value), one log line each.
+    static void StoreDefaultsAndKeepInRange();
     // The stored values.
     static Values Stored();
     // Sets both languages' sliders under the settings menu (found at any depth) to the stored

@@ -12,7 +12,9 @@
 #include "presentation/GlobalAcidMachineTimer.h"
 #include "support/GameWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 using Direction = GlobalProperties::Direction;
@@ -73,6 +75,36 @@ TEST(GameController, KeepsStoredPreferencesAndShowsThemInTheSliders) {
     EXPECT_FLOAT_EQ(slider("FXSlider_FA"), 60);
     EXPECT_FLOAT_EQ(slider("BrightnessSlider"), 0.8f);
     EXPECT_FLOAT_EQ(slider("BrightnessSlider_FA"), 0.8f);
+}
+
+TEST(GameController, BringsStoredSettingsOutsideTheSlidersRangeIntoItWithOneLogLineEach) {
+    const struct {
+        const char* key;
+        float stored;
+        float kept;
+    } cases[] = {
+        {"settings_SFX", -1, 0},
+        {"settings_Music", 1e9f, 100},
+        {"settings_SFX", -1e30f, 0},
+        {"settings_Brightness", 3, 1},
+        {"settings_Brightness", std::numeric_limits<float>::quiet_NaN(), 0.5f},
+        {"settings_Music", -std::numeric_limits<float>::infinity(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        TestWorld plain;
+        plain.engine->prefs().SetFloat(c.key, c.stored);
+        RegisterEpisode1Scenes(plain.engine->scenes(), plain.engine->layers());
+        plain.engine->scenes().LoadSceneNow("PersistentScene");
+        plain.Frames(1);
+        EXPECT_FLOAT_EQ(plain.engine->prefs().GetFloat(c.key), c.kept);
+        const auto lines = std::count_if(plain.log.begin(), plain.log.end(),
+                                         [](auto& line) { return line.starts_with("settings: "); });
+        EXPECT_EQ(lines, 1);
+        EXPECT_TRUE(plain.Logged(std::string("settings: ") + c.key + " was ")) << plain.log.size();
+        platform::PreferenceStore reread(plain.dataDir / "prefs.json");
+        EXPECT_FLOAT_EQ(reread.GetFloat(c.key), c.kept);
+    }
 }
 
 TEST(GameController, FirstFrameHidesTheInGameButtonsAndLoadsTheSplashScreen) {

@@ -9,9 +9,11 @@
 #include "support/NavTestRoom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 
 using Direction = GlobalProperties::Direction;
 namespace fs = std::filesystem;
@@ -213,4 +215,65 @@ TEST_F(SaveGameTest, SaveGameActionAllowsPickupsAfterLoadingAGamePastRoomOne) {
         world.Frames(2);
         EXPECT_EQ(GlobalProperties::AllowPickup(), c.allowed) << c.room;
     }
+}
+
+TEST_F(SaveGameTest, ASavedPlaceNoRoomHasLoadsThePlayerAtTheRoomsEntranceWithOneLogLine) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const struct {
+        float x;
+        float y;
+    } cases[] = {{kNaN, -2}, {4, kNaN},      {kInfinity, -2}, {4, -kInfinity},
+                 {kMax, -2}, {-kMax, -kMax}, {4, 1e6f}};
+    world.agent().transform().SetPosition({4, -2, 0});
+    world.controller().SaveGame();
+    const SaveGame good = SavedRecord();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y));
+        SaveGame record = good;
+        record.AgentPostionX = c.x;
+        record.AgentPostionY = c.y;
+        WriteSave(record);
+        world.log.clear();
+        world.agent().transform().SetPosition({2, -2, 0});
+        ASSERT_TRUE(world.controller().LoadGame());
+        EXPECT_FALSE(GlobalProperties::EntryRoomPosition().has_value());
+        ASSERT_EQ(world.log.size(), 1u);
+        EXPECT_TRUE(world.log[0].starts_with("game loaded with the player at the room's entrance"))
+            << world.log[0];
+        world.Frames(2);
+        const platform::Vec3 at = world.agent().transform().position();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
+        world.controller().SaveGame();
+        EXPECT_TRUE(std::isfinite(SavedRecord().AgentPostionX));
+        EXPECT_TRUE(std::isfinite(SavedRecord().AgentPostionY));
+    }
+}
+
+TEST_F(SaveGameTest, APlayerAtAPlaceNoRoomHasIsNotSavedOverTheLastGoodSave) {
+    world.controller().SaveGame();
+    const std::vector<std::uint8_t> before = platform::ReadWholeFile(saveFile);
+    world.log.clear();
+    world.agent().transform().SetPosition({std::numeric_limits<float>::quiet_NaN(), -2, 0});
+    world.controller().SaveGame();
+    ASSERT_EQ(world.log.size(), 1u);
+    EXPECT_TRUE(world.log[0].starts_with("game not saved: the player stands at (nan, -2)"))
+        << world.log[0];
+    EXPECT_EQ(platform::ReadWholeFile(saveFile), before);
+}
+
+TEST_F(SaveGameTest, UnknownAndRepeatedSavedItemsAreLeftOutWithOneLogLineNamingThem) {
+    world.controller().SaveGame();
+    SaveGame record = SavedRecord();
+    record.InventoryItemSerials =
+        SaveGame::SerialList{SharedString("E1R1Crowbar"), SharedString("NoSuchItem"),
+                             SharedString("E1R1Crowbar"), SharedString("E1R3ToolBox")};
+    WriteSave(record);
+    world.log.clear();
+    ASSERT_TRUE(world.controller().LoadGame());
+    EXPECT_EQ(HeldSerials(), (std::vector<std::string>{"E1R1Crowbar", "E1R3ToolBox"}));
+    ASSERT_EQ(world.log.size(), 1u);
+    EXPECT_EQ(world.log[0], "game loaded without some saved items: unknown \"NoSuchItem\"; "
+                            "repeated \"E1R1Crowbar\"");
 }
