@@ -111,8 +111,6 @@ struct Outcome {
     std::vector<int> stack;
     bool allowToFind;
     std::vector<NavTimeStamp> stamps;
-
-    friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 class RandomGraph {
