@@ -9,10 +9,15 @@
 #include "platform/engine.h"
 #include "presentation/PuzzleHelp.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <string>
 
-namespace {} // namespace
+namespace {
+// A log line names this many ids at most.
+constexpr std::size_t kMaxNamedStates = 10;
+} // namespace
 
 RoomScript::RoomScript(std::string_view roomName, std::initializer_list<std::int32_t> stateIds)
     : roomName_(std::string(roomName)), stateIds_(stateIds) {}
@@ -38,10 +43,35 @@ void RoomScript::OnFirstFrame() {
 }
 
 // The stored record is trusted but not relied on: an older or foreign save may lack states the
-// room knows, and without them the room's handlers could record nothing.
+// room knows, and without them the room's handlers could record nothing; states the room does not
+// have are left out (one log line says which), so they are not saved again.
 void RoomScript::TakeOver(const RoomSetting& stored) {
-    setting_ = RoomSetting(roomName_, stored.States());
+    RoomSetting::StateList known;
+    std::vector<std::int32_t> unknown;
+    for (const auto& state : stored.States()) {
+        if (state && std::find(stateIds_.begin(), stateIds_.end(), state->Id) == stateIds_.end()) {
+            unknown.push_back(state->Id);
+        } else {
+            known.push_back(state);
+        }
+    }
+    setting_ = RoomSetting(roomName_, std::move(known));
     AddMissingStates();
+    if (!unknown.empty()) {
+        LogUnknownStates(unknown);
+    }
+}
+
+void RoomScript::LogUnknownStates(const std::vector<std::int32_t>& ids) const {
+    std::string line =
+        std::string(roomName_.view()) + ": left out saved states the room does not have:";
+    for (std::size_t i = 0; i < std::min(ids.size(), kMaxNamedStates); ++i) {
+        line += " " + std::to_string(ids[i]);
+    }
+    if (ids.size() > kMaxNamedStates) {
+        line += " and " + std::to_string(ids.size() - kMaxNamedStates) + " more";
+    }
+    platform::Logger().Write(line);
 }
 
 void RoomScript::AddMissingStates() {

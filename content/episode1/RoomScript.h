@@ -89,6 +89,7 @@ protected:
 private:
     static platform::Event<Pickup>* PickedUpEvent(Item* item);
     void TakeOver(const RoomSetting& stored);
+    void LogUnknownStates(const std::vector<std::int32_t>& ids) const;
     void AddMissingStates();
 
     SharedString roomName_;

@@ -106,7 +106,8 @@ TEST_F(RoomScriptTest, LiveAndStoredStatesAreTheSameRecords) {
     EXPECT_TRUE(stored()->FindState(3)->IsChanged);
 }
 
-TEST_F(RoomScriptTest, AStoredRecordLackingStatesGetsThemFalseAndItsHandlersStillRecord) {
+TEST_F(RoomScriptTest,
+       AStoredRecordLackingStatesGetsThemFalseLosesForeignOnesAndItsHandlersStillRecord) {
     const struct {
         const char* name;
         RoomSetting::StateList states;
@@ -116,13 +117,16 @@ TEST_F(RoomScriptTest, AStoredRecordLackingStatesGetsThemFalseAndItsHandlersStil
         {"only state 3", {std::make_shared<RoomState>(RoomState{3, true, {}})}, {"3t", "1f", "2f"}},
         {"a null and a foreign state",
          {nullptr, std::make_shared<RoomState>(RoomState{9, true, {}})},
-         {"null", "9t", "1f", "2f", "3f"}},
+         {"null", "1f", "2f", "3f"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         world.controller().SaveRoomSetting(RoomSetting("RT", c.states));
+        world.log.clear();
         Enter();
         EXPECT_EQ(storedStates(), c.expected);
+        EXPECT_EQ(world.Logged("RT: left out saved states the room does not have: 9"),
+                  c.expected.front() == "null");
         EXPECT_EQ(script().firstVisits, 0);
         EndASubtitleSequence();
         EXPECT_TRUE(stored()->FindState(2)->IsChanged);
