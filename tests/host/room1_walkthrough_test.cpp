@@ -1,5 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
+#include "host/headless/Numbers.h"
 #include "host/headless/Script.h"
 #include "support/TempDir.h"
 #include "support/TraceEvents.h"
@@ -16,7 +17,7 @@ TEST(Room1Walkthrough, ANewGamePlaysTheIntroAndRoom1OutThroughItsDoor) {
         std::string(TARROWDEN_SOURCE_DIR) + "/content/episode1/walkthrough/Room1.txt";
     TempDir dataDir;
     HostOptions options;
-    options.seconds = 110;
+    options.seconds = kFrameSeconds; // as long as the script: nothing after it is checked
     options.trace = true;
     options.dataDir = dataDir.path;
     std::ostringstream out;

@@ -1,5 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HostOptions.h"
+#include "host/headless/Numbers.h"
 #include "host/headless/Script.h"
 #include "platform/storage.h"
 #include "save/NrbfWriter.h"
@@ -53,13 +54,13 @@ void WriteCorridorSave(const std::filesystem::path& dataDir, std::vector<int> gl
                static_cast<std::streamsize>(bytes.size()));
 }
 
-// Plays a walkthrough script from the save in the data directory; its trace.
-std::string PlayWalkthrough(const std::string& name, const std::filesystem::path& dataDir,
-                            double seconds) {
+// Plays a walkthrough script from the save in the data directory; its trace. The run lasts as long
+// as the script: nothing after its last line is checked.
+std::string PlayWalkthrough(const std::string& name, const std::filesystem::path& dataDir) {
     const std::string path =
         std::string(TARROWDEN_SOURCE_DIR) + "/content/episode1/walkthrough/" + name;
     HostOptions options;
-    options.seconds = seconds;
+    options.seconds = kFrameSeconds;
     options.trace = true;
     options.dataDir = dataDir;
     std::ostringstream out;
@@ -78,7 +79,7 @@ TEST(RoomsWalkthrough, AContinuedGamePlaysTheFuelChainTheDriveAndTheBasement) {
     TempDir dataDir;
     WriteCorridorSave(dataDir.path, {7},
                       {"E1R1Knife", "E1R1BackPack", "E1R1Crowbar", "E1R6Hose", "E1R7KeyCard"});
-    const std::string trace = PlayWalkthrough("Rooms2To9.txt", dataDir.path, 330);
+    const std::string trace = PlayWalkthrough("Rooms2To9.txt", dataDir.path);
     const std::string& save = kSave;
     EXPECT_TRUE(
         InOrder(Events(trace), {"scene E1_R2",
@@ -123,7 +124,7 @@ TEST(RoomsWalkthrough, AContinuedGamePlaysTheStorageAndTheOffice) {
     TempDir dataDir;
     WriteCorridorSave(dataDir.path, {2},
                       {"E1R1Knife", "E1R1BackPack", "E1R1Crowbar", "E1R8Adapter"});
-    const std::string trace = PlayWalkthrough("Rooms6And7.txt", dataDir.path, 150);
+    const std::string trace = PlayWalkthrough("Rooms6And7.txt", dataDir.path);
     const std::vector<std::string> events = Events(trace);
     EXPECT_TRUE(InOrder(events, {"scene E1_R6",
                                  "inventory add E1R6Hose",
@@ -160,7 +161,7 @@ TEST(RoomsWalkthrough, AContinuedGameStopsTheAcidMachineAndFinishesTheEpisode) {
     WriteCorridorSave(
         dataDir.path, {8},
         {"E1R1Knife", "E1R1BackPack", "E1R1Crowbar", "E1R7KeyCard", "E1R3ToolBox", "E1R7Watch"});
-    const std::string trace = PlayWalkthrough("Room5.txt", dataDir.path, 90);
+    const std::string trace = PlayWalkthrough("Room5.txt", dataDir.path);
     EXPECT_TRUE(
         InOrder(Events(trace),
                 {"scene E1_R2", "scene E1_R5", kSave,

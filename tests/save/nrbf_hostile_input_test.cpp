@@ -36,26 +36,33 @@ TEST(NrbfHostileInput, EveryTruncationOfEveryFixtureIsRefused) {
     }
 }
 
-// A flip either is refused or gives a record that survives writing and reading unchanged.
-TEST(NrbfHostileInput, SingleByteFlipsAreReadSoundlyOrRefused) {
-    for (const std::string& name : save_fixtures::Names()) {
-        const Bytes original = save_fixtures::Stream(name);
-        std::size_t refused = 0;
-        for (std::size_t at = 0; at < original.size(); ++at) {
-            constexpr std::uint8_t kMasks[] = {0x01, 0x80, 0xFF};
-            Bytes bytes = original;
-            bytes[at] ^= kMasks[at % 3];
-            const auto result = ReadSaveGame(bytes);
-            if (const auto* save = std::get_if<SaveGame>(&result)) {
-                ASSERT_EQ(Json(WriteSaveGame(*save)), ToCanonicalJson(*save))
-                    << name << " flipped at " << at;
-            } else {
-                ++refused;
-            }
+// A flip either is refused or gives a record that survives writing and reading unchanged. One
+// test per fixture, so the fixtures' flips run side by side.
+class SingleByteFlips : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SingleByteFlips, AreReadSoundlyOrRefused) {
+    const std::string& name = GetParam();
+    const Bytes original = save_fixtures::Stream(name);
+    std::size_t refused = 0;
+    for (std::size_t at = 0; at < original.size(); ++at) {
+        constexpr std::uint8_t kMasks[] = {0x01, 0x80, 0xFF};
+        Bytes bytes = original;
+        bytes[at] ^= kMasks[at % 3];
+        const auto result = ReadSaveGame(bytes);
+        if (const auto* save = std::get_if<SaveGame>(&result)) {
+            ASSERT_EQ(Json(WriteSaveGame(*save)), ToCanonicalJson(*save))
+                << name << " flipped at " << at;
+        } else {
+            ++refused;
         }
-        EXPECT_GT(refused, original.size() / 2) << name;
     }
+    EXPECT_GT(refused, original.size() / 2) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFixture, SingleByteFlips, ::testing::ValuesIn(save_fixtures::Names()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 TEST(NrbfHostileInput, HostileLengthsAndIdsAreRefused) {
     const Patch patches[] = {
