@@ -1,6 +1,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Script.h"
 #include "host/window/WindowHost.h"
+#include "platform/storage.h"
 #include "support/Bounds.h"
 #include "support/TempDir.h"
 
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,7 +19,7 @@ TEST(Screenshot, IsWrittenToARegularFileAndRefusedForAFifoWithoutBlocking) {
     const TempDir dir;
     WindowOptions options;
     options.offscreen = true;
-    options.screenshot = dir.path / "shot.bmp";
+    options.screenshot = dir.path / "shot.png";
     options.game.dataDir = dir.path / "data";
     options.game.seconds = 0.1;
     options.game.screenWidth = 64;
@@ -27,8 +30,10 @@ TEST(Screenshot, IsWrittenToARegularFileAndRefusedForAFifoWithoutBlocking) {
     HeadlessHost host(options.game, out, err, *window);
     ASSERT_EQ(host.Run(Script()), 0) << err.str();
 
-    window->SaveScreenshot(dir.path / "shot.bmp");
-    EXPECT_GT(fs::file_size(dir.path / "shot.bmp"), 64u * 36u);
+    window->SaveScreenshot(dir.path / "shot.png");
+    const std::vector<std::uint8_t> png = platform::ReadWholeFile(dir.path / "shot.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin(), png.begin() + 8), "\x89PNG\r\n\x1a\n");
 
     const fs::path fifo = dir.path / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
