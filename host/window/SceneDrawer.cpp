@@ -63,8 +63,11 @@ bool IsDefaultWhite(Color colour) {
     return colour == Color{};
 }
 
-// The rope she hangs from runs from her waist up past the top of the room.
+// The rope she hangs from runs from her waist up past the top of the room, while the room has
+// the rope to cut.
 constexpr float kRopeLength = 8;
+constexpr std::string_view kRopeSlot = "Rope";
+constexpr std::string_view kHangingRope = "RopeCollider";
 
 // Where a skeleton's slot shows on a figure, by the part its name names: a hand in front, a
 // backpack behind with its bands across the chest, anything else (a rope) at the waist.
@@ -78,7 +81,7 @@ Vec3 SlotPlace(std::string_view slot, float facing) {
     if (slot.starts_with("BackPack")) {
         return {-facing * 0.33f, 0.8f};
     }
-    if (slot == "Rope") {
+    if (slot == kRopeSlot) {
         return {0, 0.45f + kRopeLength / 2};
     }
     return {0, 0.45f};
@@ -94,7 +97,7 @@ Vec2 SlotSize(std::string_view slot) {
     if (slot.starts_with("BackPack")) {
         return {0.22f, 0.45f};
     }
-    if (slot == "Rope") {
+    if (slot == kRopeSlot) {
         return {0.08f, kRopeLength};
     }
     return {0.55f, 0.1f};
@@ -364,14 +367,21 @@ void SceneDrawer::DrawSprite(const platform::Camera& camera,
 
 void SceneDrawer::DrawFigures(platform::Engine& engine, const platform::Camera& camera) {
     for (const platform::GameObject* agent : engine.scenes().FindGameObjectsWithTag("NavAgent")) {
-        const Vec3 feet = agent->transform().position();
+        Vec3 feet = agent->transform().position();
         const Vec3 scale = agent->transform().lossyScale();
         // The game turns a character by mirroring its x scale; positive faces right.
         const float facing = scale.x < 0 ? -1.0f : 1.0f;
         const auto* body = agent->transform().Find("Body");
         const auto* sprite =
             body != nullptr ? body->gameObject().GetComponent<platform::SpriteRenderer>() : nullptr;
-        if (sprite == nullptr || assets_.FindPicture(SpriteArtName(*sprite)) == nullptr) {
+        const AssetManifest::Picture* figure =
+            sprite != nullptr ? assets_.FindPicture(SpriteArtName(*sprite)) : nullptr;
+        if (figure != nullptr) {
+            // What she holds and wears sits on the picture, whose feet are below its pivot.
+            feet.y = sprite->transform().position().y -
+                     figure->pivot.y * figure->size.y * sprite->size.y *
+                         std::abs(sprite->transform().lossyScale().y);
+        } else {
             const Rect trunk = ScreenBox(camera, feet + Vec3(0, 0.55f), {0.45f, 1.1f});
             const Rect head = ScreenBox(camera, feet + Vec3(0, 1.35f), {0.45f, 0.45f});
             const Color skin{0.93f, 0.8f, 0.66f, 1};
@@ -381,7 +391,8 @@ void SceneDrawer::DrawFigures(platform::Engine& engine, const platform::Camera& 
             Outline(trunk, Lighter(coat));
         }
         if (const auto* skeleton = agent->GetComponent<platform::SkeletonAnimation>()) {
-            DrawSlots(camera, *skeleton, feet, facing);
+            DrawSlots(camera, *skeleton, feet, facing,
+                      engine.scenes().Find(kHangingRope) != nullptr);
         }
         DebugLabel(agent->name, ScreenBox(camera, feet + Vec3(0, -0.2f), {2, 0.3f}));
     }
@@ -390,9 +401,10 @@ void SceneDrawer::DrawFigures(platform::Engine& engine, const platform::Camera& 
 // Each shown slot's picture at the part the slot's name names: what the hand holds, the bag
 // on her back, the rope she hangs from.
 void SceneDrawer::DrawSlots(const platform::Camera& camera,
-                            const platform::SkeletonAnimation& skeleton, Vec3 feet, float facing) {
+                            const platform::SkeletonAnimation& skeleton, Vec3 feet, float facing,
+                            bool hanging) {
     for (const platform::SkeletonSlot& slot : skeleton.slots()) {
-        if (slot.color.a <= 0 || slot.attachment.empty()) {
+        if (slot.color.a <= 0 || slot.attachment.empty() || (slot.name == kRopeSlot && !hanging)) {
             continue;
         }
         const Rect part =

@@ -66,8 +66,9 @@ private:
     void DrawTappedObjects(platform::Engine& engine, const platform::Camera& camera);
     void DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& sprite);
     void DrawFigures(platform::Engine& engine, const platform::Camera& camera);
+    // `hanging`: the room has the rope she hangs from, which her rope slot then draws.
     void DrawSlots(const platform::Camera& camera, const platform::SkeletonAnimation& skeleton,
-                   platform::Vec3 feet, float facing);
+                   platform::Vec3 feet, float facing, bool hanging);
     void DrawParticles(platform::Engine& engine, const platform::Camera& camera);
     void DrawCanvases(platform::Engine& engine);
     void DrawElement(const platform::UIElement& element, float scale);
