@@ -80,8 +80,9 @@ std::vector<NavNode*> Tree(Scene& scene, int count) {
     return nodes;
 }
 
-// The grid and one node beside it that nothing lists: the search exhausts the grid, searching
-// branch points again after every backtrack, so its steps grow with the square of the nodes.
+// The grid and one node beside it that nothing lists: the reachability walk finds it out of
+// reach in one pass over the grid (the search itself, which searched branch points again after
+// every backtrack, took steps that grew with the square of the nodes).
 std::vector<NavNode*> GridToUnreachable(Scene& scene, int count) {
     auto nodes = Grid(scene, count);
     nodes.push_back(Nodes(scene, 1, [](int) { return Vec2{-1, -1}; }).front());
@@ -147,7 +148,7 @@ BENCHMARK(BM_FindPathTree)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPathGridToUnreachable)
     ->RangeMultiplier(10)
-    ->Range(10, 1000)
+    ->Range(10, 10000)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 

@@ -86,7 +86,7 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType() const {
         for (Component* c : components_) {
-            if (auto* t = dynamic_cast<T*>(c); t != nullptr && IsFindable(*c)) {
+            if (auto* t = GameObject::As<T>(c); t != nullptr && IsFindable(*c)) {
                 return t;
             }
         }
@@ -95,7 +95,7 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
         for (Component* c : components_) {
-            if (auto* t = dynamic_cast<T*>(c); t != nullptr && IsFindable(*c)) {
+            if (auto* t = GameObject::As<T>(c); t != nullptr && IsFindable(*c)) {
                 found.push_back(t);
             }
         }
