@@ -20,10 +20,6 @@ void Component::StopRoutine(RoutineHandle handle) {
     Engine::Current().routines().Stop(handle);
 }
 
-void Component::StopAllRoutines() {
-    Engine::Current().routines().StopAllOf(*this);
-}
-
 namespace {
 
 std::string TypeName(const Component& component) {

@@ -41,7 +41,6 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     // Stops one routine of this component; a stopped routine's locals are destroyed.
     void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
 
     // Subscribes to an event for the component's lifetime: the one way a component holds a
     // subscription.

@@ -52,7 +52,6 @@ public:
     Physics2D& physics() { return physics_; }
     Log& log() { return log_; }
     const Clock& clock() const { return *clock_; }
-    void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     Application& application() { return application_; }
     LayerTable& layers() { return layers_; }
     PreferenceStore& prefs() { return prefs_; }

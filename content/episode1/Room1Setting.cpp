@@ -41,9 +41,6 @@ Room1Setting* Room1Setting::Find() {
 
 void Room1Setting::Subscribe() {
     SetShown(platform::Scenes().Find("KeypadContainer"), false);
-    crowbar = FindItem("E1R1Crowbar");
-    knife = FindItem("E1R1Knife");
-    backPack = FindItem("E1R1BackPack");
     if (door != nullptr) {
         doorInteraction = door->GetComponent<DoorInteraction>();
         useKeyPad = door->GetComponent<UseKeypad>();

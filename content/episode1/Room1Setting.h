@@ -28,6 +28,7 @@ public:
     platform::GameObject* door = nullptr;
     // 0 while the rope cut-scene is to be played, 1 once it is done.
     int cutScenestate = 0;
+    // The room's three items.
     Item* crowbar = nullptr;
     Item* knife = nullptr;
     Item* backPack = nullptr;

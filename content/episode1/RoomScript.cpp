@@ -124,15 +124,6 @@ void RoomScript::MilestoneSave() {
     }
 }
 
-Item* RoomScript::FindItem(std::string_view serial) {
-    for (Item* item : platform::Scenes().FindObjectsOfType<Item>()) {
-        if (item->serial == serial) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
 void RoomScript::PlaceItem(Item* item, bool taken) {
     if (item != nullptr) {
         item->stateProperty(taken ? Item::ItemState::InInventory : Item::ItemState::InEnvironment);

@@ -44,8 +44,6 @@ public:
     // never been entered (global state 5 false). Errors are ignored.
     void MilestoneSave();
 
-    // The first Item of the loaded scenes with that serial, or null.
-    static Item* FindItem(std::string_view serial);
     // A taken item is in the inventory and gone from the floor; otherwise it lies in the room.
     // Nothing for a missing item.
     static void PlaceItem(Item* item, bool taken);

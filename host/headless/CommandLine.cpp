@@ -80,6 +80,9 @@ cannot hold "#"); blank lines are ignored. Screen points are pixels from the low
                              a save must have been written since the last expect-save met, and
                              the file must read as a save (saying the game is finished or not)
   expect-countdown MM:SS     the countdown must show that text now ("hidden": not on screen)
+  expect-trace EVENT         a trace line since the last expect-trace met must be EVENT
+                             exactly, without its time stamp ("scene E1_R2", "use Van
+                             E1R6Hose"); events are met in the order they were traced
 SECONDS lie in [0, 86400]; numbers must be finite. NAME, TEXT and SERIAL are the rest of the
 line. A bad line stops tarrowden before the run with "FILE:LINE: message" (exit 2). A failed
 expectation is traced and printed on stderr as "FILE:LINE: ...", the run goes on, and it ends

@@ -24,6 +24,18 @@ Expected Missed(const std::string& text, const std::string& why) {
     return {false, "FAILED " + text + " (" + why + ")"};
 }
 
+// Finds `wanted` among the lines after the first `met` of them; meeting it moves past it.
+bool MeetInOrder(const std::vector<std::string>& lines, std::size_t& met,
+                 const std::string& wanted) {
+    const auto found =
+        std::find(lines.begin() + static_cast<std::ptrdiff_t>(met), lines.end(), wanted);
+    if (found == lines.end()) {
+        return false;
+    }
+    met = static_cast<std::size_t>(found - lines.begin()) + 1;
+    return true;
+}
+
 const char* TrueOrFalse(bool value) {
     return value ? "true" : "false";
 }
@@ -49,6 +61,8 @@ Expected Expectations::Check(const ScriptCommand& command) {
         return Save(text);
     case ScriptVerb::ExpectCountdown:
         return Countdown(text);
+    case ScriptVerb::ExpectTrace:
+        return TraceEvent(text);
     default:
         return Missed("expectation", "not an expectation");
     }
@@ -75,13 +89,19 @@ Expected Expectations::Log(const std::string& text) const {
 
 Expected Expectations::Subtitle(const std::string& text) {
     const std::string what = "subtitle " + Quoted(text);
-    const auto begin = subtitles_.begin() + static_cast<std::ptrdiff_t>(subtitlesMet_);
-    const auto found = std::find(begin, subtitles_.end(), text);
-    if (found == subtitles_.end()) {
-        return Missed(what, begin == subtitles_.end() ? "no line shown since the last one met"
-                                                      : "last shown: " + Quoted(subtitles_.back()));
+    if (!MeetInOrder(subtitles_, subtitlesMet_, text)) {
+        return Missed(what, subtitlesMet_ == subtitles_.size()
+                                ? "no line shown since the last one met"
+                                : "last shown: " + Quoted(subtitles_.back()));
     }
-    subtitlesMet_ = static_cast<std::size_t>(found - subtitles_.begin()) + 1;
+    return Met(what);
+}
+
+Expected Expectations::TraceEvent(const std::string& event) {
+    const std::string what = "trace " + Quoted(event);
+    if (!MeetInOrder(events_, eventsMet_, event)) {
+        return Missed(what, "not traced since the last one met");
+    }
     return Met(what);
 }
 

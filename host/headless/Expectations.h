@@ -32,6 +32,7 @@ public:
     void LogLine(std::string_view line) { logLines_.emplace_back(line); }
     void SubtitleShown(std::string_view text) { subtitles_.emplace_back(text); }
     void SaveWritten(std::string_view gamePath) { saves_.emplace_back(gamePath); }
+    void Traced(std::string_view event) { events_.emplace_back(event); }
 
     // Checks one expectation command (IsExpectation(command.verb)).
     Expected Check(const ScriptCommand& command);
@@ -47,6 +48,8 @@ private:
     // A save written since the last save met, readable, finished or not as asked.
     Expected Save(const std::string& kind);
     Expected Countdown(const std::string& text) const;
+    // An event traced since the last one met; like subtitles, events are met in order.
+    Expected TraceEvent(const std::string& event);
 
     platform::Engine& engine_;
     const ShownUi& shown_;
@@ -55,4 +58,6 @@ private:
     std::size_t subtitlesMet_ = 0;
     std::vector<std::string> saves_;
     std::size_t savesMet_ = 0;
+    std::vector<std::string> events_;
+    std::size_t eventsMet_ = 0;
 };

@@ -126,6 +126,7 @@ void HeadlessHost::StartGame() {
     trace_ = std::make_unique<Trace>(engine_->time());
     shown_ = std::make_unique<ShownUi>(*trace_);
     expectations_ = std::make_unique<Expectations>(*engine_, *shown_);
+    trace_->AddListener([this](std::string_view event) { expectations_->Traced(event); });
     if (options_.trace) {
         trace_->AddSink(out_);
     }

@@ -111,6 +111,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-save", ScriptVerb::ExpectSave, "", 0, Text::Optional, false, ReadSaveKind},
     {"expect-countdown", ScriptVerb::ExpectCountdown, "MM:SS", 0, Text::Required, false,
      ReadCountdown},
+    {"expect-trace", ScriptVerb::ExpectTrace, "EVENT", 0, Text::Required, false},
 };
 
 std::string_view WithoutComment(std::string_view line) {

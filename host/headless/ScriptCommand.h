@@ -20,6 +20,7 @@ enum class ScriptVerb {
     ExpectState,
     ExpectSave,
     ExpectCountdown,
+    ExpectTrace,
 };
 
 // Whether the verb checks the game rather than giving it input.

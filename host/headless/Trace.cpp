@@ -16,16 +16,24 @@ std::string Stamp(const platform::Time& time) {
 } // namespace
 
 void Trace::Add(std::string_view kind, std::string_view text) {
-    const std::string line = Line(kind, text);
+    const std::string event = Event(kind, text);
+    const std::string line = Stamp(time_) + " " + event;
     for (std::ostream* sink : sinks_) {
         *sink << line << '\n';
+    }
+    for (const auto& listener : listeners_) {
+        listener(event);
     }
 }
 
 std::string Trace::Line(std::string_view kind, std::string_view text) const {
-    std::string line = Stamp(time_) + " " + std::string(kind);
+    return Stamp(time_) + " " + Event(kind, text);
+}
+
+std::string Trace::Event(std::string_view kind, std::string_view text) {
+    std::string event(kind);
     if (!text.empty()) {
-        line += " " + PrintableLine(text);
+        event += " " + PrintableLine(text);
     }
-    return line;
+    return event;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/time.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,12 +18,19 @@ public:
 
     // Writes every later line to the stream too; the stream must outlive the trace.
     void AddSink(std::ostream& sink) { sinks_.push_back(&sink); }
+    // Hands every later event ("kind text", without its stamp) to the listener too.
+    void AddListener(std::function<void(std::string_view event)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
     // Records one event, its text made a PrintableLine.
     void Add(std::string_view kind, std::string_view text);
     // The line Add would write at this moment.
     std::string Line(std::string_view kind, std::string_view text) const;
 
 private:
+    static std::string Event(std::string_view kind, std::string_view text);
+
     const platform::Time& time_;
     std::vector<std::ostream*> sinks_;
+    std::vector<std::function<void(std::string_view)>> listeners_;
 };

@@ -20,26 +20,33 @@ class TestRoomScript : public RoomScript {
 public:
     TestRoomScript() : RoomScript("RT", {1, 2, 3}) {}
 
+    // Set by the builder, as every room's objects are.
+    Item* crowbar = nullptr;
     std::vector<std::string> applied;
     int firstVisits = 0;
 
 protected:
     void Subscribe() override {
-        ListenToPickup(FindItem("E1R1Crowbar"), [this] { SetState(1); });
+        ListenToPickup(crowbar, [this] { SetState(1); });
         SetStateOn(GlobalProperties::GameController()->OnAllSubtitlesEnded, 2, true);
     }
     void OnFirstVisit() override { ++firstVisits; }
     void ApplyState(const RoomState& state) override {
         applied.push_back(std::to_string(state.Id) + (state.IsChanged ? "t" : "f"));
         if (state.Id == 1) {
-            PlaceItem(FindItem("E1R1Crowbar"), state.IsChanged);
+            PlaceItem(crowbar, state.IsChanged);
         }
     }
 };
 
 void BuildScriptRoom(platform::Scene& scene) {
     BuildInteractionRoom(scene);
-    scene.CreateObject("RoomScript").AddComponent<TestRoomScript>();
+    auto& script = scene.CreateObject("RoomScript").AddComponent<TestRoomScript>();
+    for (const auto& object : scene.objects()) {
+        if (object->name == "Crowbar") {
+            script.crowbar = object->GetComponent<Item>();
+        }
+    }
 }
 
 struct RoomScriptTest : ::testing::Test {

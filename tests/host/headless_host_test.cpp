@@ -253,3 +253,17 @@ TEST(HeadlessRun, ASaveIsMetOnceAndOnlyWhenTheFileReadsAsTheSaveAskedFor) {
                        "the last one met)\n");
     EXPECT_EQ(run.code, 1);
 }
+
+TEST(HeadlessRun, TraceEventsAreMetInTheOrderTheyWereTracedAndOnlyOnce) {
+    const RunResult run = Play("wait 6\n"
+                               "expect-trace scene E1_SplashScreen\n"
+                               "expect-trace scene E1_Menu\n"
+                               "expect-trace scene E1_SplashScreen\n"
+                               "expect-trace scene E1_Menu\n",
+                               Options(1, false));
+    EXPECT_EQ(run.err, "walk.txt:4: [   6.000 f360] expect FAILED trace \"scene E1_SplashScreen\" "
+                       "(not traced since the last one met)\n"
+                       "walk.txt:5: [   6.000 f360] expect FAILED trace \"scene E1_Menu\" (not "
+                       "traced since the last one met)\n");
+    EXPECT_EQ(run.code, 1);
+}

@@ -18,6 +18,6 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
     scenes.Register("E1_R5", BuildRoom5);
     scenes.Register("E1_R8", BuildRoom8);
     scenes.Register("E1_R9", BuildRoom9);
-    scenes.Register("E1_R6", BuildE1_R6);
-    scenes.Register("E1_R7", BuildE1_R7);
+    scenes.Register("E1_R6", BuildRoom6);
+    scenes.Register("E1_R7", BuildRoom7);
 }

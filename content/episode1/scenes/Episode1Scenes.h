@@ -28,5 +28,5 @@ void BuildRoom4(platform::Scene& scene);
 void BuildRoom5(platform::Scene& scene);
 void BuildRoom8(platform::Scene& scene);
 void BuildRoom9(platform::Scene& scene);
-void BuildE1_R6(platform::Scene& scene);
-void BuildE1_R7(platform::Scene& scene);
+void BuildRoom6(platform::Scene& scene);
+void BuildRoom7(platform::Scene& scene);

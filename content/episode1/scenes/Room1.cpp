@@ -230,7 +230,7 @@ void BuildRoom1(Scene& scene) {
     Item& knife = AddItem(scene, kKnife, "E1R1Knife", Pickup::AnimationType::StandUp);
     Item& bag = AddItem(scene, kBag, "E1R1BackPack", Pickup::AnimationType::Sit);
     bag.gameObject().AddComponent<BackPack>().stopPosition = kBagStop;
-    AddItem(scene, kCrowbar, "E1R1Crowbar", Pickup::AnimationType::Sit);
+    Item& crowbar = AddItem(scene, kCrowbar, "E1R1Crowbar", Pickup::AnimationType::Sit);
     AddBoard(scene);
     GameObject& door = AddDoor(scene);
     GameObject& cutScene = AddRopeCutScene(scene, character, knife.gameObject());
@@ -242,4 +242,7 @@ void BuildRoom1(Scene& scene) {
     auto& setting = scene.CreateObject("Room1_Setting").AddComponent<Room1Setting>();
     setting.playableCutScene = &cutScene;
     setting.door = &door;
+    setting.crowbar = &crowbar;
+    setting.knife = &knife;
+    setting.backPack = &bag;
 }

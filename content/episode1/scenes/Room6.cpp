@@ -93,7 +93,7 @@ void AddBluePrint(Scene& scene, GameObject& canvas) {
 
 } // namespace
 
-void BuildE1_R6(Scene& scene) {
+void BuildRoom6(Scene& scene) {
     AddRoomFrame(scene, {-4, -0.5f, 0});
     // The end nodes lie beyond the doors: a walk is planned between the tapped segment's nodes.
     BuildFloor(scene, FloorChain({-6.8f, -2, 2, 6.8f}, kFloorY), {5, kFloorY}, 3, 2);
