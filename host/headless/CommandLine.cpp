@@ -4,6 +4,7 @@
 #include "host/headless/HostOptions.h"
 #include "host/headless/PrintableLine.h"
 #include "host/headless/SaveCommand.h"
+#include "host/headless/SceneCommand.h"
 #include "host/headless/Script.h"
 #include "host/headless/StartupError.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view kHelp = R"help(usage: tarrowden [OPTIONS]
        tarrowden save show FILE        print the save FILE as canonical JSON
        tarrowden save write JSON OUT   write the save described by JSON to OUT
+       tarrowden scene check [FILE...] check scene files (default: every scene of the episode)
+       tarrowden scene dump NAME       print the scene NAME as built, in the scene-file form
 
 Plays episode 1 headless from "PersistentScene": every frame is exactly 1/60 s of simulated
 time, run as fast as the machine allows, until --seconds of simulated time have passed or the
@@ -108,6 +111,9 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
     return ExitCodeOf("tarrowden", out, err, [&] {
         if (!args.empty() && args[0] == "save") {
             return RunSaveCommand(args.subspan(1), out, err);
+        }
+        if (!args.empty() && args[0] == "scene") {
+            return RunSceneCommand(args.subspan(1), out, err);
         }
         const HostOptions options = HostOptions::Parse(args);
         if (options.help) {

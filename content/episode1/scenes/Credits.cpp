@@ -40,14 +40,3 @@ Credits_Animation& AddCreditsRoll(platform::Scene& scene, platform::GameObject& 
                          .gameObject();
     return parts;
 }
-
-void BuildCredits(platform::Scene& scene) {
-    AddMainCamera(scene);
-    AddSceneLoader(scene);
-    platform::GameObject& canvas = AddUiCanvas(scene);
-    Credits_Animation& parts = AddCreditsRoll(scene, canvas, true);
-    parts.gameObject().AddComponent<End_Credits>();
-    auto& setting = scene.CreateObject("Credits").AddComponent<Credits_Setting>();
-    setting.enLogo = parts.logo_EN;
-    setting.faLogo = parts.logo_FA;
-}

@@ -12,14 +12,9 @@ struct Episode1Layers {
 // Names the episode's layers and registers every scene of the episode by name.
 void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable& layers);
 
-// One builder per scene.
+// The builders of the scenes not yet read from scene files.
 void BuildPersistentScene(platform::Scene& scene);
-void BuildSplashScreen(platform::Scene& scene);
 void BuildMainMenu(platform::Scene& scene);
-void BuildGameOver(platform::Scene& scene);
-void BuildEnding(platform::Scene& scene);
-void BuildCredits(platform::Scene& scene);
-void BuildEpisode2Teaser(platform::Scene& scene);
 void BuildIntro(platform::Scene& scene);
 void BuildRoom1(platform::Scene& scene);
 void BuildRoom2(platform::Scene& scene);
