@@ -60,10 +60,10 @@ bool CheckBindings(const SceneJson& j, const SceneReferences& refs) {
         return false;
     }
     for (const SceneJson& binding : j) {
-        if (!binding.is_object() || binding.size() != 3 ||
-            !binding.value("object", SceneJson()).is_string() ||
+        if (!binding.is_object() || !binding.value("object", SceneJson()).is_string() ||
             !binding.value("component", SceneJson()).is_string() ||
-            !binding.value("call", SceneJson()).is_string()) {
+            !binding.value("call", SceneJson()).is_string() ||
+            binding.size() != (binding.contains("argument") ? 4u : 3u)) {
             return false;
         }
         const auto* types = refs.TypesAt(binding["object"].get<std::string>());
@@ -72,10 +72,13 @@ bool CheckBindings(const SceneJson& j, const SceneReferences& refs) {
         }
         const std::string component = binding["component"].get<std::string>();
         const auto type = std::find_if(types->begin(), types->end(), [&](const ComponentType* t) {
-            return t->name() == component;
+            return t != nullptr && t->name() == component;
         });
-        if (type == types->end() ||
-            (*type)->FindOperation(binding["call"].get<std::string>()) == nullptr) {
+        const ComponentOperation* operation =
+            type != types->end() ? (*type)->FindOperation(binding["call"].get<std::string>())
+                                 : nullptr;
+        const SceneJson* argument = binding.contains("argument") ? &binding["argument"] : nullptr;
+        if (operation == nullptr || !operation->checkArgument(argument, refs)) {
             return false;
         }
     }
@@ -94,11 +97,8 @@ std::vector<std::function<void()>> BoundCalls(const SceneJson& j, const SceneObj
         if (target == nullptr || operation == nullptr) {
             continue;
         }
-        calls.push_back([weak = platform::Weak<platform::Component>(target), operation] {
-            if (platform::Component* live = weak.get()) {
-                operation->call(*live);
-            }
-        });
+        const SceneJson* argument = binding.contains("argument") ? &binding["argument"] : nullptr;
+        calls.push_back(operation->bind(target, argument, objects));
     }
     return calls;
 }

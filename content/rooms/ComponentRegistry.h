@@ -34,10 +34,16 @@ void RememberBindings(const platform::Component& component, const std::string& f
 // The bindings remembered for a component's event, or null.
 const SceneJson* BoundEvents(const platform::Component& component, const std::string& field);
 
-// A call a scene file may bind an event to: an operation of a component taking no arguments.
+// A call a scene file may bind an event to: an operation of a component, with no argument or
+// with one the binding gives ("argument": a value, or the path of an object).
 struct ComponentOperation {
     std::string name;
-    std::function<void(platform::Component&)> call;
+    // Whether the binding's argument (null when it gives none) fits the operation.
+    std::function<bool(const SceneJson* argument, const SceneReferences&)> checkArgument;
+    // The call on the target with the argument, doing nothing once the target is gone.
+    std::function<std::function<void()>(platform::Weak<platform::Component> target,
+                                        const SceneJson* argument, const SceneObjects&)>
+        bind;
 };
 
 // A component type a scene file may name: its factory, its fields, its operations and the
@@ -150,11 +156,36 @@ public:
              }});
         return *this;
     }
-    template <class F> ComponentTypeBuilder& Operation(std::string name, F T::*operation) {
-        type_.AddOperation({std::move(name), [operation](platform::Component& c) {
-                                (static_cast<T&>(c).*operation)();
-                            }});
+    ComponentTypeBuilder& Operation(std::string name, void (T::*operation)()) {
+        type_.AddOperation(
+            {std::move(name),
+             [](const SceneJson* argument, const SceneReferences&) { return argument == nullptr; },
+             [operation](platform::Weak<platform::Component> target, const SceneJson*,
+                         const SceneObjects&) -> std::function<void()> {
+                 return [target, operation] {
+                     if (platform::Component* live = target.get()) {
+                         (static_cast<T*>(live)->*operation)();
+                     }
+                 };
+             }});
         return *this;
+    }
+    // Operations on an object of the scene: the binding's argument is its path.
+    ComponentTypeBuilder& Operation(std::string name, void (T::*operation)(platform::GameObject&)) {
+        return OnObject(std::move(name), [operation](T& t, platform::GameObject& object) {
+            (t.*operation)(object);
+        });
+    }
+    ComponentTypeBuilder& Operation(std::string name,
+                                    void (T::*operation)(const platform::GameObject&)) {
+        return OnObject(std::move(name), [operation](T& t, platform::GameObject& object) {
+            (t.*operation)(object);
+        });
+    }
+    ComponentTypeBuilder& Operation(std::string name, void (T::*operation)(platform::GameObject*)) {
+        return OnObject(std::move(name), [operation](T& t, platform::GameObject& object) {
+            (t.*operation)(&object);
+        });
     }
     ComponentTypeBuilder& LooksUp(std::string objectName) {
         type_.AddLookup(std::move(objectName));
@@ -162,6 +193,28 @@ public:
     }
 
 private:
+    template <class Call> ComponentTypeBuilder& OnObject(std::string name, Call call) {
+        using Path = SceneValue<platform::GameObject*>;
+        type_.AddOperation(
+            {std::move(name),
+             [](const SceneJson* argument, const SceneReferences& refs) {
+                 return argument != nullptr && !argument->is_null() && Path::Check(*argument, refs);
+             },
+             [call](platform::Weak<platform::Component> target, const SceneJson* argument,
+                    const SceneObjects& objects) -> std::function<void()> {
+                 platform::GameObject* object = nullptr;
+                 Path::Read(*argument, object, objects);
+                 return [target, call, weak = platform::Weak<platform::GameObject>(object)] {
+                     platform::Component* live = target.get();
+                     platform::GameObject* on = weak.get();
+                     if (live != nullptr && on != nullptr) {
+                         call(*static_cast<T*>(live), *on);
+                     }
+                 };
+             }});
+        return *this;
+    }
+
     ComponentType& type_;
 };
 

@@ -3,8 +3,11 @@
 #include "platform/error.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 
 namespace {
@@ -390,6 +393,14 @@ SceneJson DumpObject(const platform::GameObject& object, const ComponentRegistry
     return j;
 }
 
+std::string TypeNameOf(const platform::Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : mangled;
+}
+
 bool IsShortList(const SceneJson& j) {
     return j.is_array() && j.size() <= 4 &&
            std::all_of(j.begin(), j.end(), [](const SceneJson& item) { return item.is_number(); });
@@ -519,6 +530,22 @@ void BuildSceneFile(platform::Scene& scene, const SceneFile& file,
 
 SceneJson DumpScene(const platform::Scene& scene, const ComponentRegistry& registry) {
     SceneJson j = {{"scene", scene.name()}, {"objects", SceneJson::array()}};
+    std::set<std::string> unregistered;
+    for (const auto& object : scene.objects()) {
+        for (const auto& component : object->components()) {
+            if (registry.TypeOf(*component) == nullptr) {
+                unregistered.insert(TypeNameOf(*component));
+            }
+        }
+    }
+    if (!unregistered.empty()) {
+        std::string names;
+        for (const std::string& name : unregistered) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        throw platform::GameError("the scene has components of types no scene file may name: " +
+                                  names);
+    }
     for (const auto& object : scene.objects()) {
         j["objects"].push_back(DumpObject(*object, registry));
     }

@@ -299,25 +299,6 @@ SceneJson ControllerValue::Write(const platform::AnimatorController* controller)
     return j;
 }
 
-using ClipValue = SceneValue<std::shared_ptr<const platform::VideoClip>>;
-
-bool ClipValue::Check(const SceneJson& j, const SceneReferences&) {
-    return j.is_null() || (HasOnly(j, {"name", "length"}) && IsStringAt(j, "name", true) &&
-                           IsNumberAt(j, "length"));
-}
-
-void ClipValue::Read(const SceneJson& j, std::shared_ptr<const platform::VideoClip>& out,
-                     const SceneObjects&) {
-    out = j.is_null() ? nullptr
-                      : std::make_shared<platform::VideoClip>(platform::VideoClip{
-                            j["name"].get<std::string>(), j.value("length", 0.0)});
-}
-
-SceneJson ClipValue::Write(const std::shared_ptr<const platform::VideoClip>& clip) {
-    return clip == nullptr ? SceneJson(nullptr)
-                           : SceneJson({{"name", clip->name}, {"length", clip->length}});
-}
-
 using ProfileValue = SceneValue<std::shared_ptr<platform::PostProcessProfile>>;
 
 bool ProfileValue::Check(const SceneJson& j, const SceneReferences&) {

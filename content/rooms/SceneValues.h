@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/postfx.h"
+#include "platform/skeleton.h"
 #include "platform/video.h"
 
+#include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -223,6 +226,21 @@ template <class T> struct SceneValue<std::vector<T>> {
     }
 };
 
+template <class T, std::size_t N> struct SceneValue<std::array<T, N>> {
+    static constexpr const char* kind = "a list of fixed length";
+    static bool Check(const SceneJson& j, const SceneReferences& refs) {
+        return j.is_array() && j.size() == N && SceneValue<std::vector<T>>::Check(j, refs);
+    }
+    static void Read(const SceneJson& j, std::array<T, N>& out, const SceneObjects& objects) {
+        for (std::size_t i = 0; i < N; ++i) {
+            SceneValue<T>::Read(j[i], out[i], objects);
+        }
+    }
+    static SceneJson Write(const std::array<T, N>& values) {
+        return SceneValue<std::vector<T>>::Write(std::vector<T>(values.begin(), values.end()));
+    }
+};
+
 // An animator controller asset, written out whole: its parameters, states and transitions.
 template <> struct SceneValue<std::shared_ptr<const platform::AnimatorController>> {
     static constexpr const char* kind = "an animator controller";
@@ -235,14 +253,28 @@ template <> struct SceneValue<std::shared_ptr<const platform::AnimatorController
     }
 };
 
-// A video clip: {"name": ..., "length": seconds}.
-template <> struct SceneValue<std::shared_ptr<const platform::VideoClip>> {
-    static constexpr const char* kind = "a video clip {name, length}";
-    static bool Check(const SceneJson& j, const SceneReferences&);
-    static void Read(const SceneJson& j, std::shared_ptr<const platform::VideoClip>& out,
-                     const SceneObjects&);
-    static SceneJson Write(const std::shared_ptr<const platform::VideoClip>& clip);
+// A clip, of sound or video: {"name": ..., "length": seconds}, or null.
+template <class Clip> struct ClipValue {
+    static constexpr const char* kind = "a clip {name, length}";
+    static bool Check(const SceneJson& j, const SceneReferences&) {
+        return j.is_null() ||
+               (j.is_object() && j.size() <= 2 && j.value("name", SceneJson()).is_string() &&
+                j.value("length", SceneJson(0)).is_number());
+    }
+    static void Read(const SceneJson& j, std::shared_ptr<const Clip>& out, const SceneObjects&) {
+        out = j.is_null() ? nullptr
+                          : std::make_shared<const Clip>(
+                                Clip{j["name"].get<std::string>(), j.value("length", 0.0)});
+    }
+    static SceneJson Write(const std::shared_ptr<const Clip>& clip) {
+        return clip == nullptr ? SceneJson(nullptr)
+                               : SceneJson({{"name", clip->name}, {"length", clip->length}});
+    }
 };
+template <>
+struct SceneValue<std::shared_ptr<const platform::VideoClip>> : ClipValue<platform::VideoClip> {};
+template <>
+struct SceneValue<std::shared_ptr<const platform::AudioClip>> : ClipValue<platform::AudioClip> {};
 
 // A post-processing profile: {} or {"colorGrading": {}} (the neutral grading).
 template <> struct SceneValue<std::shared_ptr<platform::PostProcessProfile>> {
@@ -251,6 +283,30 @@ template <> struct SceneValue<std::shared_ptr<platform::PostProcessProfile>> {
     static void Read(const SceneJson& j, std::shared_ptr<platform::PostProcessProfile>& out,
                      const SceneObjects&);
     static SceneJson Write(const std::shared_ptr<platform::PostProcessProfile>& profile);
+};
+
+// A skeleton's slot: {"name": ..., "attachment": ..., "color": [r, g, b, a]}.
+template <> struct SceneValue<platform::SkeletonSlot> {
+    static constexpr const char* kind = "a slot {name, attachment, color}";
+    static bool Check(const SceneJson& j, const SceneReferences& refs) {
+        return j.is_object() && j.value("name", SceneJson()).is_string() &&
+               j.value("attachment", SceneJson("")).is_string() &&
+               (!j.contains("color") || SceneValue<platform::Color>::Check(j["color"], refs));
+    }
+    static void Read(const SceneJson& j, platform::SkeletonSlot& out, const SceneObjects& objects) {
+        out.name = j["name"].get<std::string>();
+        out.attachment = j.value("attachment", std::string());
+        if (j.contains("color")) {
+            SceneValue<platform::Color>::Read(j["color"], out.color, objects);
+        }
+    }
+    static SceneJson Write(const platform::SkeletonSlot& slot) {
+        SceneJson j = {{"name", slot.name}, {"attachment", slot.attachment}};
+        if (slot.color != platform::Color{}) {
+            j["color"] = SceneValue<platform::Color>::Write(slot.color);
+        }
+        return j;
+    }
 };
 
 // Enumerations are written as their number.

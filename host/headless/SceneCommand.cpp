@@ -79,16 +79,22 @@ int Dump(std::string_view name, std::ostream& out, std::ostream& err) {
     platform::Engine engine(data.path());
     std::string failure;
     engine.log().SetSink([&failure](std::string_view line) { failure = line; });
-    RegisterEpisode1Scenes(engine.scenes(), engine.layers());
+    // The scene as its builder leaves it: the components' creation hooks change it after.
+    std::string dumped;
+    RegisterEpisode1Scenes(engine.scenes(), engine.layers(), [&](const platform::Scene& scene) {
+        if (scene.name() == name) {
+            dumped = SceneFileText(DumpScene(scene, Episode1Components()));
+        }
+    });
     if (!engine.scenes().IsRegistered(name) || !engine.scenes().LoadSceneNow(name)) {
         err << "tarrowden: no scene " << PrintableLine(name) << '\n';
         return 1;
     }
-    if (failure.find("failed to build") != std::string::npos) {
+    if (dumped.empty()) {
         err << "tarrowden: " << PrintableLine(failure) << '\n';
         return 1;
     }
-    out << SceneFileText(DumpScene(*engine.scenes().activeScene(), Episode1Components()));
+    out << dumped;
     return 0;
 }
 

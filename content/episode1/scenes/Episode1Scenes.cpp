@@ -14,26 +14,38 @@ platform::SceneBuilder FromFile(const std::string& name) {
     };
 }
 
+// The builder, followed by the observer when there is one.
+platform::SceneBuilder Observed(platform::SceneBuilder builder, const SceneBuilt& built) {
+    if (!built) {
+        return builder;
+    }
+    return [builder = std::move(builder), built](platform::Scene& scene) {
+        builder(scene);
+        built(scene);
+    };
+}
+
 } // namespace
 
-void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable& layers) {
+void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable& layers,
+                            SceneBuilt built) {
     layers.Define(Episode1Layers::Floor, "Floor");
     layers.Define(Episode1Layers::Interactable, "Interactable");
-    scenes.Register("PersistentScene", BuildPersistentScene);
-    scenes.Register("E1_SplashScreen", FromFile("E1_SplashScreen"));
-    scenes.Register("E1_Menu", BuildMainMenu);
-    scenes.Register("E1_GameOver", FromFile("E1_GameOver"));
-    scenes.Register("E1_Ending", FromFile("E1_Ending"));
-    scenes.Register("E1_Credits", FromFile("E1_Credits"));
-    scenes.Register("E1_Episode2Teaser", FromFile("E1_Episode2Teaser"));
-    scenes.Register("E1_Intro", BuildIntro);
-    scenes.Register("E1_R1", BuildRoom1);
-    scenes.Register("E1_R2", BuildRoom2);
-    scenes.Register("E1_R3", BuildRoom3);
-    scenes.Register("E1_R4", BuildRoom4);
-    scenes.Register("E1_R5", BuildRoom5);
-    scenes.Register("E1_R8", BuildRoom8);
-    scenes.Register("E1_R9", BuildRoom9);
-    scenes.Register("E1_R6", BuildRoom6);
-    scenes.Register("E1_R7", BuildRoom7);
+    scenes.Register("PersistentScene", Observed(BuildPersistentScene, built));
+    scenes.Register("E1_SplashScreen", Observed(FromFile("E1_SplashScreen"), built));
+    scenes.Register("E1_Menu", Observed(BuildMainMenu, built));
+    scenes.Register("E1_GameOver", Observed(FromFile("E1_GameOver"), built));
+    scenes.Register("E1_Ending", Observed(FromFile("E1_Ending"), built));
+    scenes.Register("E1_Credits", Observed(FromFile("E1_Credits"), built));
+    scenes.Register("E1_Episode2Teaser", Observed(FromFile("E1_Episode2Teaser"), built));
+    scenes.Register("E1_Intro", Observed(FromFile("E1_Intro"), built));
+    scenes.Register("E1_R1", Observed(FromFile("E1_R1"), built));
+    scenes.Register("E1_R2", Observed(FromFile("E1_R2"), built));
+    scenes.Register("E1_R3", Observed(FromFile("E1_R3"), built));
+    scenes.Register("E1_R4", Observed(FromFile("E1_R4"), built));
+    scenes.Register("E1_R5", Observed(FromFile("E1_R5"), built));
+    scenes.Register("E1_R8", Observed(FromFile("E1_R8"), built));
+    scenes.Register("E1_R9", Observed(FromFile("E1_R9"), built));
+    scenes.Register("E1_R6", Observed(FromFile("E1_R6"), built));
+    scenes.Register("E1_R7", Observed(FromFile("E1_R7"), built));
 }
