@@ -166,7 +166,7 @@ struct SceneValue<T*, std::enable_if_t<std::is_base_of_v<platform::Component, T>
             return false;
         }
         for (const ComponentType* type : *types) {
-            if (IsPrototypeOf(*type, &IsA)) {
+            if (type != nullptr && IsPrototypeOf(*type, &IsA)) {
                 return true;
             }
         }
