@@ -18,6 +18,8 @@ constexpr std::string_view kHelp = R"help(usage: tarrowden [OPTIONS]
        tarrowden save write JSON OUT   write the save described by JSON to OUT
        tarrowden scene check [FILE...] check scene files (default: every scene of the episode)
        tarrowden scene dump NAME       print the scene NAME as built, in the scene-file form
+       tarrowden explore [OPTIONS]     search every state a player can reach for soft-locks
+                                       and crashes (tarrowden explore --help)
 
 Plays episode 1 headless from "PersistentScene": every frame is exactly 1/60 s of simulated
 time, run as fast as the machine allows, until --seconds of simulated time have passed or the
@@ -69,6 +71,8 @@ cannot hold "#"); blank lines are ignored. Screen points are pixels from the low
   release                    release the pointer where it is, for one frame
   swipe X1 Y1 X2 Y2 SECONDS  press at the first point for one frame, move in equal steps, one
                              per frame, to the second over SECONDS, then release there
+  restart                    the player quits: the game ends and starts again on the same data
+                             directory, from "PersistentScene" (the trace goes on)
   expect-scene NAME          the active scene must be NAME now
   expect-log TEXT            some log line so far must contain TEXT
   expect-subtitle TEXT       a subtitle line shown since the last expect-subtitle met must be

@@ -118,6 +118,25 @@ bool HeadlessHost::TraceFileWritten() {
     return !error;
 }
 
+void HeadlessHost::Start() {
+    StartGame();
+}
+
+bool HeadlessHost::Play(const ScriptCommand& command) {
+    if (!stopped()) {
+        Execute(command);
+    }
+    return !stopped();
+}
+
+void HeadlessHost::Restart() {
+    trace_->Add("restart", "");
+    storyLines_.clear();
+    sceneLoaded_ = {};
+    engine_.reset();
+    StartGame();
+}
+
 void HeadlessHost::StartGame() {
     // Each run is a program start, even when tests run several in one process.
     ResetProcessWideValues();
@@ -136,6 +155,9 @@ void HeadlessHost::StartGame() {
     engine_->log().SetSink([this](std::string_view line) {
         expectations_->LogLine(line);
         trace_->Add("log", line);
+        if (logWatcher_) {
+            logWatcher_(line);
+        }
     });
     sceneLoaded_ = engine_->scenes().sceneLoaded.Subscribe(
         [this](const std::string& name) { trace_->Add("scene", name); });
@@ -251,6 +273,9 @@ void HeadlessHost::Execute(const ScriptCommand& command) {
     case ScriptVerb::Swipe:
         TraceInput("swipe", n);
         Swipe(PointAt(n, 0), PointAt(n, 2), n[4]);
+        return;
+    case ScriptVerb::Restart:
+        Restart();
         return;
     default:
         return;

@@ -55,9 +55,22 @@ public:
     int Run(const Script& script);
     // Calls `observe` after every frame of later runs (a benchmark times the frames with it).
     void ObserveFrames(std::function<void()> observe) { frameObserver_ = std::move(observe); }
+    // Calls `watch` with every line the engine logs in later runs.
+    void WatchLog(std::function<void(std::string_view)> watch) { logWatcher_ = std::move(watch); }
+
+    // Stepwise play, for a driver that chooses each input from what it sees (the explorer):
+    // Start starts the game as Run does, then Play plays one command at a time.
+    void Start();
+    // Plays one script command; false once the run has stopped (a failed tap-object, a quit).
+    bool Play(const ScriptCommand& command);
+    // The running game, between Start (or Run) and the end of the run.
+    platform::Engine& engine() { return *engine_; }
+    int failures() const { return failures_; }
 
 private:
     void StartGame();
+    // The player quits: the engine ends, and the game starts again on the same data directory.
+    void Restart();
     // Traces every sound and video started, stopped or ended, every save written, every
     // subtitle line as it shows and every hint chosen.
     void TraceTheStory(GameController& controller);
@@ -97,6 +110,7 @@ private:
     platform::Subscription sceneLoaded_;
     std::vector<platform::Subscription> storyLines_;
     std::function<void()> frameObserver_;
+    std::function<void(std::string_view)> logWatcher_;
     platform::Vec2 pointer_;
     FrameHook* hook_ = nullptr;
     bool scripting_ = false;

@@ -101,6 +101,7 @@ constexpr Grammar kGrammar[] = {
     {"drag", ScriptVerb::Drag, "X Y", 2, Text::None, false},
     {"release", ScriptVerb::Release, "", 0, Text::None, false},
     {"swipe", ScriptVerb::Swipe, "X1 Y1 X2 Y2 SECONDS", 5, Text::None, true},
+    {"restart", ScriptVerb::Restart, "", 0, Text::None, false},
     {"expect-scene", ScriptVerb::ExpectScene, "NAME", 0, Text::Required, false},
     {"expect-log", ScriptVerb::ExpectLog, "TEXT", 0, Text::Required, false},
     {"expect-subtitle", ScriptVerb::ExpectSubtitle, "TEXT", 0, Text::Required, false},

@@ -12,6 +12,7 @@ enum class ScriptVerb {
     Drag,
     Release,
     Swipe,
+    Restart,
     ExpectScene,
     ExpectLog,
     ExpectSubtitle,

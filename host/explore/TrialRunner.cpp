@@ -1,0 +1,199 @@
+#include "host/explore/TrialRunner.h"
+
+#include "host/explore/GameProbe.h"
+#include "host/explore/StateKey.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/Numbers.h"
+#include "host/headless/Script.h"
+#include "platform/engine.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Half a second without anything under way is a quiet moment.
+constexpr long kQuietFrames = 30;
+// No quiet moment for this long ends the settling: longer than any cut-scene of the episode.
+constexpr long kSettleBoundFrames = 120 * 60;
+// A walk or interaction that has not moved the character for this long waits for nothing a
+// player does not do: the game is as quiet as it gets.
+constexpr long kStalledFrames = 3 * 60;
+// Input locked this long outside a cut-scene is reported.
+constexpr long kLockLimitFrames = 90 * 60;
+// The countdown runs 5 minutes at most.
+constexpr long kCountdownBoundFrames = 330 * 60;
+
+const ScriptCommand kOneFrame{ScriptVerb::Wait, {kFrameSeconds}, "", 0};
+
+} // namespace
+
+TrialRunner::TrialRunner(HeadlessHost& host, std::string language)
+    : host_(host), language_(std::move(language)) {
+    host_.WatchLog([this](std::string_view line) {
+        if (line.starts_with("error in ")) {
+            exceptionLines_.emplace_back(line);
+        }
+    });
+}
+
+bool TrialRunner::Replay(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const Script script = Script::Parse(line, "replay");
+        for (const ScriptCommand& command : script.commands()) {
+            if (!host_.Play(command)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool TrialRunner::PlayLine(const std::string& line, TrialResult& result) {
+    const Script script = Script::Parse(line, "explore");
+    const int failures = host_.failures();
+    for (const ScriptCommand& command : script.commands()) {
+        if (!host_.Play(command) || host_.failures() != failures) {
+            return false;
+        }
+    }
+    result.lines.push_back(line);
+    return true;
+}
+
+bool TrialRunner::QuietFrame() {
+    const game_probe::Activity activity = game_probe::ReadActivity(host_.engine());
+    const bool still = activity.agentX == lastX_ && activity.agentY == lastY_;
+    stillFrames_ = still && !activity.blocked ? stillFrames_ + 1 : 0;
+    lastX_ = activity.agentX;
+    lastY_ = activity.agentY;
+    return !activity.blocked && still && !activity.acting &&
+           (!activity.underway || stillFrames_ >= kStalledFrames);
+}
+
+void TrialRunner::Frame(TrialResult& result) {
+    host_.Play(kOneFrame);
+    platform::Engine& engine = host_.engine();
+    const bool locked = game_probe::ReadActivity(engine).blocked && !game_probe::InCutScene(engine);
+    lockedFrames_ = locked ? lockedFrames_ + 1 : 0;
+    if (lockedFrames_ > kLockLimitFrames && !lockReported_) {
+        lockReported_ = true;
+        result.findings.push_back(
+            {"input-locked", "no input taken for 90 s of game time outside a cut-scene in " +
+                                 game_probe::Observe(engine).scene});
+    }
+}
+
+template <class Condition>
+bool TrialRunner::RunUntil(Condition done, long frames, TrialResult& result) {
+    long played = 0;
+    bool held = done();
+    while (!held && played < frames) {
+        Frame(result);
+        ++played;
+        held = done();
+    }
+    AddWait(played, result);
+    return held;
+}
+
+void TrialRunner::AddWait(long frames, TrialResult& result) {
+    if (frames > 0) {
+        result.lines.push_back("wait " + FormatNumber(static_cast<double>(frames) * kFrameSeconds));
+    }
+}
+
+void TrialRunner::SettleInto(TrialResult& result) {
+    platform::Engine& engine = host_.engine();
+    long idle = 0;
+    long played = 0;
+    while (played < kSettleBoundFrames) {
+        if (game_probe::AtEnding(engine)) {
+            break;
+        }
+        Frame(result);
+        ++played;
+        idle = QuietFrame() ? idle + 1 : 0;
+        if (idle >= kQuietFrames) {
+            break;
+        }
+    }
+    AddWait(played, result);
+    result.busySeconds = static_cast<double>(played - idle) * kFrameSeconds;
+    if (game_probe::AtEnding(engine)) {
+        result.end = TrialResult::End::Ending;
+    } else if (idle >= kQuietFrames) {
+        result.end = TrialResult::End::Quiet;
+    } else {
+        result.end = TrialResult::End::Bound;
+        result.findings.push_back({"stuck", "no quiet moment for 120 s of game time in " +
+                                                game_probe::Observe(engine).scene});
+    }
+    const game_probe::Observation seen = game_probe::Observe(engine);
+    result.key = StateKey(seen);
+    if (std::getenv("TARROWDEN_EXPLORE_KEYS") != nullptr) {
+        result.findings.push_back({"keytext", StateKeyText(seen)});
+    }
+    result.scene = seen.scene;
+    if (seen.saveFile.starts_with("refused")) {
+        result.findings.push_back({"save-refused", "the auto-save is refused: " + seen.saveFile});
+    }
+    for (const std::string& line : exceptionLines_) {
+        result.findings.push_back({"exception", line});
+    }
+    exceptionLines_.clear();
+}
+
+TrialResult TrialRunner::Try(const ExploreAction& action, std::optional<double> interruptAt,
+                             std::size_t interruptIndex) {
+    TrialResult result;
+    result.label = action.label;
+    result.newGame = action.newGame;
+    exceptionLines_.clear();
+    for (const std::string& line : action.lines) {
+        if (!PlayLine(line, result)) {
+            return result;
+        }
+    }
+    platform::Engine& engine = host_.engine();
+    if (action.waitsForCountdown) {
+        RunUntil([&engine] { return !game_probe::CountdownRunning(engine); }, kCountdownBoundFrames,
+                 result);
+    }
+    if (interruptAt) {
+        const long frames = FramesFor(*interruptAt);
+        long idle = 0;
+        if (RunUntil(
+                [&] {
+                    idle = QuietFrame() ? idle + 1 : 0;
+                    return idle >= kQuietFrames;
+                },
+                frames, result)) {
+            return result;
+        }
+        const std::vector<ExploreAction> interrupts =
+            game_probe::InterruptActions(engine, language_);
+        if (interruptIndex >= interrupts.size()) {
+            return result;
+        }
+        const ExploreAction& interrupt = interrupts[interruptIndex];
+        result.label += " / at " + FormatNumber(*interruptAt) + " s " + interrupt.label;
+        for (const std::string& line : interrupt.lines) {
+            if (!PlayLine(line, result)) {
+                return result;
+            }
+        }
+    }
+    SettleInto(result);
+    return result;
+}
+
+TrialResult TrialRunner::Settle(const std::string& label) {
+    TrialResult result;
+    result.label = label;
+    SettleInto(result);
+    return result;
+}
+
+std::string TrialRunner::CurrentKey() const {
+    return StateKey(game_probe::Observe(host_.engine()));
+}
