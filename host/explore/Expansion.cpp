@@ -62,7 +62,9 @@ void SeedDataDir(const ExploreSetup& setup, const fs::path& data) {
     fs::remove_all(data);
     fs::create_directories(data);
     if (setup.from) {
-        fs::copy_file(*setup.from, data / "Tarrowden_E1_SaveGame_AutoSave000.sg");
+        const fs::path save = data / kSaveInDataDir;
+        fs::create_directories(save.parent_path());
+        fs::copy_file(*setup.from, save);
     }
 }
 
@@ -195,7 +197,7 @@ TrialResult ExploreRoot(const ExploreSetup& setup, const fs::path& dir) {
     std::ostringstream quiet;
     HeadlessHost host(GameOptions(setup, data), quiet, quiet);
     host.Start();
-    TrialRunner runner(host, setup.language);
+    TrialRunner runner(host, setup.language, setup.goal);
     return runner.Settle("start");
 }
 
@@ -207,7 +209,7 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
     std::ostringstream quiet;
     HeadlessHost host(GameOptions(setup, data), quiet, quiet);
     host.Start();
-    TrialRunner runner(host, setup.language);
+    TrialRunner runner(host, setup.language, setup.goal);
     if (!runner.Replay(task.path) || runner.CurrentKey() != task.key) {
         result.findings.push_back(
             {"replay", "replaying the path does not reach the same state (the game is not "
@@ -230,7 +232,7 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
     // A new game is the search's first step from the menu, never a way on later.
     const bool newGameAllowed = task.state == 0 && !setup.from;
     for (const ExploreAction& action : actions) {
-        if (action.newGame && !newGameAllowed) {
+        if ((action.newGame && !newGameAllowed) || (task.frozen && !action.quits)) {
             continue;
         }
         const double busy = attempt(action, std::nullopt, 0);

@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
+// Where the game keeps its auto-save inside a data directory.
+inline constexpr const char* kSaveInDataDir =
+    "Kelvanorrish/Tarrowden/E1/SaveGame/Tarrowden_E1_SaveGame_AutoSave000.sg";
+
 // How every game of a search is set up.
 struct ExploreSetup {
     std::string language = "EN";
+    // The scene that counts as the ending.
+    std::string goal = "E1_Ending";
     // A save the search starts from, copied into each game's data directory.
     std::optional<std::filesystem::path> from;
     // Where the games' data directories and results go.
@@ -22,6 +28,9 @@ struct ExpansionTask {
     int state = 0;
     std::vector<std::string> path;
     std::string key;
+    // The state froze: only quitting is tried from it (a frozen game takes no other input, and
+    // each try would wait out its 120 s).
+    bool frozen = false;
 };
 
 // What expanding a state found: each action tried from it (failed ones left out) and what went

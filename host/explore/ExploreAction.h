@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
-// One thing a player does, as the script lines that do it. A line "until quiet" is not a script
-// line: the runner plays frames until the game is quiet and writes the wait it took.
+inline constexpr const char* kPutAway = "put away";
+
+// One thing a player does, as the script lines that do it. A line "put away" is not a script
+// line: the runner lets the game settle and, if an item is still held, taps the using slot to
+// put it back.
 struct ExploreAction {
     // A short name for the report ("tap Door", "use Tile (3) on Van").
     std::string label;
@@ -13,6 +16,8 @@ struct ExploreAction {
     bool newGame = false;
     // The action waits for the countdown to run out before the game settles.
     bool waitsForCountdown = false;
+    // The player quits the game (and starts it again).
+    bool quits = false;
 };
 
 // The script lines that tap an object by name.

@@ -15,7 +15,7 @@ pausing and resuming, quitting and resuming the save, letting the countdown run 
 1, 20 and 40 s into each action's walk, line or cut-scene (pause and resume, a door, a tile).
 After each action the game plays until it is quiet again, shows the ending, or 120 s pass.
 
-It reports every state from which no path reaches "E1_Ending" without a new game (soft-locks;
+It reports every state from which no path reaches the goal without a new game (soft-locks;
 quitting and resuming, and a game over's reload, are paths), every crash or sanitizer report,
 input not taken for 90 s outside a cut-scene, no quiet moment for 120 s, exception lines in the
 log, and saves the reader refuses.
@@ -28,6 +28,8 @@ Options:
   --json          print the summary as one line of JSON before the last line
   --depth N       expand no state deeper than N actions
   --seconds N     expand no new state after N seconds of wall-clock time
+  --goal SCENE    the scene that counts as the ending (default E1_Ending); the search stops
+                  there, so a part of the episode can be judged alone (--goal E1_R2: room 1)
   --lang EN|FA    the game's language (default EN)
   --help          print this text
 
@@ -85,6 +87,8 @@ ExploreOptions ExploreOptions::Parse(std::span<const std::string_view> args) {
             options.depth = WholeNumber(arg, value);
         } else if (arg == "--seconds") {
             options.seconds = Number(arg, value);
+        } else if (arg == "--goal") {
+            options.goal = std::string(value);
         } else if (arg == "--lang") {
             if (value != "EN" && value != "FA") {
                 throw StartupError("tarrowden explore: --lang expects EN or FA, not \"" +

@@ -18,6 +18,7 @@ struct ExploreOptions {
     std::optional<int> depth;
     std::optional<double> seconds;
     std::string language = "EN";
+    std::string goal = "E1_Ending";
     bool help = false;
 
     // Reads the arguments after "explore"; throws StartupError naming the first bad one.

@@ -64,6 +64,7 @@ Explorer::Explorer(ExploreOptions options, std::ostream& out, std::ostream& err)
     jobs_ = options_.jobs > 0 ? options_.jobs
                               : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     setup_.language = options_.language;
+    setup_.goal = options_.goal;
     if (options_.from) {
         if (!fs::is_regular_file(*options_.from)) {
             throw StartupError("tarrowden explore: no save file \"" + options_.from->string() +
@@ -142,7 +143,8 @@ void Explorer::ExpandLevel(const std::vector<int>& level, std::vector<int>& next
         while (static_cast<int>(running.size()) >= jobs_) {
             collect();
         }
-        const ExpansionTask task{state, graph_.PathTo(state), graph_.state(state).key};
+        const ExpansionTask task{state, graph_.PathTo(state), graph_.state(state).key,
+                                 graph_.state(state).frozen};
         const fs::path dir = setup_.workDir / ("w" + std::to_string(state));
         fs::create_directories(dir);
         running.emplace(
@@ -256,7 +258,7 @@ void Explorer::WriteScripts(const std::vector<int>& softLocks) const {
         std::vector<std::string> lines = graph_.PathTo(id);
         lines.push_back("expect-scene " + state.scene);
         write("soft-lock",
-              {"soft-lock: from here no path reaches E1_Ending without a new game",
+              {"soft-lock: from here no path reaches " + options_.goal + " without a new game",
                "the last action: " + state.label, "depth " + std::to_string(state.depth)},
               lines);
     }

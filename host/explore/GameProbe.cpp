@@ -9,6 +9,7 @@
 #include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Interaction.h"
+#include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
 #include "navigation/NavAgent.h"
@@ -222,6 +223,23 @@ bool CloseUpWaiting(Engine& engine) {
     return false;
 }
 
+// Choosing the held item at `index` (tile index % 9 + 1 of the window's page index / 9, paged
+// to with the window's next-page button) and tapping the target with it. An item still held
+// after its use is put away, so every quiet state has an empty hand.
+ExploreAction UseAction(Engine& engine, std::size_t index, const ItemInstance& item,
+                        const GameObject& target) {
+    ExploreAction action{"use " + item.serial + " on " + target.name,
+                         {"tap-object InventoryButton", "wait 1"}};
+    for (std::size_t page = 0; page < index / InventoryManager::kTileCount; ++page) {
+        action.lines.insert(action.lines.end(), {"tap-object InventoryNextPage", "wait 1"});
+    }
+    action.lines.insert(
+        action.lines.end(),
+        {"tap-object Tile (" + std::to_string(index % InventoryManager::kTileCount + 1) + ")",
+         "wait 1", TapLine(engine, target), kPutAway});
+    return action;
+}
+
 std::string InGameResume(const std::string& language) {
     return "tap-object MenuManager/Menus/MainMenu/MenuItems_" + language + "/Resume_" + language;
 }
@@ -255,8 +273,12 @@ std::string WithoutPlace(const SaveGame& save) {
     return json.dump();
 }
 
-std::string SaveFileText(const GameController& controller) {
-    std::ifstream file(controller.SaveFilePath(), std::ios::binary);
+std::string SaveFileText(Engine& engine, const GameController& controller) {
+    const auto path = engine.storage().Resolve(controller.SaveFilePath());
+    if (!path) {
+        return "none";
+    }
+    std::ifstream file(*path, std::ios::binary);
     if (!file) {
         return "none";
     }
@@ -272,7 +294,8 @@ std::string ShownUiText(Engine& engine) {
     std::string text;
     for (const platform::UIElement* element : Live<platform::UIElement>(engine)) {
         const GameObject& object = element->gameObject();
-        if (!Shown(object)) {
+        // The picked item's picture: any tap hides it, and nothing else reads it.
+        if (!Shown(object) || object.name == "ItemInfoPopUp" || object.name == "ItemPicture") {
             continue;
         }
         text += object.name;
@@ -292,22 +315,32 @@ Activity ReadActivity(Engine& engine) {
     Activity activity;
     const std::string scene = SceneName(engine);
     const GameController* controller = GlobalProperties::GameController();
-    // The menu's items stop working while it fades out into a game.
-    activity.blocked =
-        !(IsRoom(scene) || scene == "E1_Menu") || engine.scenes().pendingLoad().has_value() ||
-        GlobalProperties::GameOverPending() || engine.time().timeScale() == 0 ||
-        (scene == "E1_Menu" && !GameGlobalProperties::CanUseMenuItems) ||
-        (controller != nullptr && controller->IsDialogBoxOpen()) ||
-        (controller != nullptr && controller->isInputLocked && !CloseUpWaiting(engine));
-    for (const NavAgent* agent : Live<NavAgent>(engine)) {
-        activity.underway = activity.underway || (agent->isEnabled && agent->canMove);
+    // The cheap tests first: most frames of a walk or a cut-scene end here.
+    activity.blocked = !(IsRoom(scene) || scene == "E1_Menu") ||
+                       engine.scenes().pendingLoad().has_value() ||
+                       GlobalProperties::GameOverPending() || engine.time().timeScale() == 0 ||
+                       // The menu's items stop working while it fades out into a game.
+                       (scene == "E1_Menu" && !GameGlobalProperties::CanUseMenuItems) ||
+                       (controller != nullptr && controller->IsDialogBoxOpen());
+    if (activity.blocked) {
+        return activity;
+    }
+    if (const NavAgent* agent = GlobalProperties::Agent()) {
+        activity.underway = agent->isEnabled && agent->canMove;
         const platform::Animator* animator = agent->animator();
-        activity.acting = activity.acting ||
-                          (agent->isEnabled && animator != nullptr &&
-                           (animator->currentStateName() != "Idle" || animator->IsInTransition()));
+        activity.acting = agent->isEnabled && animator != nullptr &&
+                          (animator->currentStateName() != "Idle" || animator->IsInTransition());
         const platform::Vec3 at = agent->transform().position();
         activity.agentX = at.x;
         activity.agentY = at.y;
+    }
+    if (activity.underway || activity.acting) {
+        return activity;
+    }
+    activity.blocked =
+        controller != nullptr && controller->isInputLocked && !CloseUpWaiting(engine);
+    if (activity.blocked) {
+        return activity;
     }
     for (const Interaction* interaction : Live<Interaction>(engine)) {
         activity.underway = activity.underway || interaction->interactionStarted;
@@ -315,8 +348,8 @@ Activity ReadActivity(Engine& engine) {
     return activity;
 }
 
-bool AtEnding(Engine& engine) {
-    return SceneName(engine) == "E1_Ending";
+bool AtGoal(Engine& engine, const std::string& goal) {
+    return SceneName(engine) == goal;
 }
 
 bool CountdownRunning(Engine& engine) {
@@ -336,6 +369,11 @@ bool InCutScene(Engine& engine) {
     }
     const GameObject* settings = engine.scenes().Find("SettingsButton");
     return settings == nullptr || !Shown(*settings);
+}
+
+bool HoldsItem() {
+    const ItemSlot* slot = GlobalProperties::UsingSlot();
+    return slot != nullptr && slot->item;
 }
 
 Observation Observe(Engine& engine) {
@@ -362,7 +400,7 @@ Observation Observe(Engine& engine) {
     } else {
         seen.countdown = "off";
     }
-    seen.saveFile = controller != nullptr ? SaveFileText(*controller) : "none";
+    seen.saveFile = controller != nullptr ? SaveFileText(engine, *controller) : "none";
     return seen;
 }
 
@@ -405,22 +443,13 @@ std::vector<ExploreAction> QuietActions(Engine& engine, const std::string& langu
     if (TappableByName(engine, "InventoryButton") != nullptr) {
         actions.push_back({"open and close the inventory",
                            {"tap-object InventoryButton", "wait 1", "tap-object InventoryButton"}});
-        for (const ItemSlot* tile : Live<ItemSlot>(engine)) {
-            const GameObject& object = tile->gameObject();
-            if (!object.name.starts_with("Tile (") || !tile->item) {
-                continue;
+        const InventoryManager* inventory = GlobalProperties::Inventory();
+        const std::vector<ItemDefinition> held =
+            inventory != nullptr ? inventory->items : std::vector<ItemDefinition>{};
+        for (std::size_t index = 0; index < held.size() && inputFree; ++index) {
+            for (const GameObject* target : WorldTargets(engine)) {
+                actions.push_back(UseAction(engine, index, *held[index], *target));
             }
-            // The tile shows once the window is open, so it is tapped where it will be.
-            actions.push_back(
-                {"choose " + object.name + " (" + tile->item->serial + ")",
-                 {"tap-object InventoryButton", "wait 1", "tap-object " + object.name, "wait 1"}});
-        }
-    }
-    if (const GameObject* slot = TappableByName(engine, "UsingSlot");
-        slot != nullptr && controller != nullptr) {
-        const auto* shown = slot->GetComponent<ItemSlot>();
-        if (shown != nullptr && shown->item) {
-            actions.push_back({"put the item away", {"tap-object UsingSlot", "wait 1"}});
         }
     }
     if (TappableByName(engine, "Button (0)") != nullptr) {
@@ -448,7 +477,9 @@ std::vector<ExploreAction> QuietActions(Engine& engine, const std::string& langu
         wait.waitsForCountdown = true;
         actions.push_back(std::move(wait));
     }
-    actions.push_back({"quit and start again", {"restart"}});
+    ExploreAction quit{"quit and start again", {"restart"}};
+    quit.quits = true;
+    actions.push_back(std::move(quit));
     return actions;
 }
 

@@ -48,8 +48,8 @@ struct Activity {
 };
 
 Activity ReadActivity(platform::Engine& engine);
-// Whether the game shows the goal scene.
-bool AtEnding(platform::Engine& engine);
+// Whether the game shows the goal scene (the episode's ending unless a search asks for another).
+bool AtGoal(platform::Engine& engine, const std::string& goal);
 // Whether the countdown runs.
 bool CountdownRunning(platform::Engine& engine);
 // Whether the countdown has run out.
@@ -57,6 +57,9 @@ bool CountdownExpired(platform::Engine& engine);
 // Whether the game is in a scene where input is locked on purpose: outside the rooms and the
 // menu, or a room's cut-scene (the in-game buttons hidden).
 bool InCutScene(platform::Engine& engine);
+
+// Whether the using slot holds an item.
+bool HoldsItem();
 
 Observation Observe(platform::Engine& engine);
 

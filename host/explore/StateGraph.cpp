@@ -34,6 +34,7 @@ std::pair<int, bool> StateGraph::AddEdge(int from, const TrialResult& trial) {
         state.lines = trial.lines;
         state.label = trial.label;
         state.ending = trial.end == TrialResult::End::Ending;
+        state.frozen = trial.end == TrialResult::End::Bound;
         to = Add(std::move(state));
     } else {
         to = found->second;

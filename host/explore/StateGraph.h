@@ -24,6 +24,8 @@ public:
         std::vector<std::string> lines;
         std::string label;
         bool ending = false;
+        // Reached without a quiet moment (the game froze).
+        bool frozen = false;
         bool expanded = false;
         std::vector<Edge> edges;
     };

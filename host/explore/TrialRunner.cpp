@@ -27,8 +27,8 @@ const ScriptCommand kOneFrame{ScriptVerb::Wait, {kFrameSeconds}, "", 0};
 
 } // namespace
 
-TrialRunner::TrialRunner(HeadlessHost& host, std::string language)
-    : host_(host), language_(std::move(language)) {
+TrialRunner::TrialRunner(HeadlessHost& host, std::string language, std::string goal)
+    : host_(host), language_(std::move(language)), goal_(std::move(goal)) {
     host_.WatchLog([this](std::string_view line) {
         if (line.starts_with("error in ")) {
             exceptionLines_.emplace_back(line);
@@ -61,7 +61,7 @@ bool TrialRunner::PlayLine(const std::string& line, TrialResult& result) {
 }
 
 bool TrialRunner::QuietFrame() {
-    const game_probe::Activity activity = game_probe::ReadActivity(host_.engine());
+    const game_probe::Activity& activity = activity_;
     const bool still = activity.agentX == lastX_ && activity.agentY == lastY_;
     stillFrames_ = still && !activity.blocked ? stillFrames_ + 1 : 0;
     lastX_ = activity.agentX;
@@ -73,9 +73,10 @@ bool TrialRunner::QuietFrame() {
 void TrialRunner::Frame(TrialResult& result) {
     host_.Play(kOneFrame);
     platform::Engine& engine = host_.engine();
-    const bool locked = game_probe::ReadActivity(engine).blocked && !game_probe::InCutScene(engine);
-    lockedFrames_ = locked ? lockedFrames_ + 1 : 0;
-    if (lockedFrames_ > kLockLimitFrames && !lockReported_) {
+    activity_ = game_probe::ReadActivity(engine);
+    lockedFrames_ = activity_.blocked ? lockedFrames_ + 1 : 0;
+    // Whether it is a cut-scene is asked only once the lock has lasted: the look-up is not free.
+    if (lockedFrames_ > kLockLimitFrames && !lockReported_ && !game_probe::InCutScene(engine)) {
         lockReported_ = true;
         result.findings.push_back(
             {"input-locked", "no input taken for 90 s of game time outside a cut-scene in " +
@@ -102,14 +103,11 @@ void TrialRunner::AddWait(long frames, TrialResult& result) {
     }
 }
 
-void TrialRunner::SettleInto(TrialResult& result) {
+bool TrialRunner::RunToQuiet(TrialResult& result) {
     platform::Engine& engine = host_.engine();
     long idle = 0;
     long played = 0;
-    while (played < kSettleBoundFrames) {
-        if (game_probe::AtEnding(engine)) {
-            break;
-        }
+    while (played < kSettleBoundFrames && !game_probe::AtGoal(engine, goal_)) {
         Frame(result);
         ++played;
         idle = QuietFrame() ? idle + 1 : 0;
@@ -119,9 +117,22 @@ void TrialRunner::SettleInto(TrialResult& result) {
     }
     AddWait(played, result);
     result.busySeconds = static_cast<double>(played - idle) * kFrameSeconds;
-    if (game_probe::AtEnding(engine)) {
+    return idle >= kQuietFrames;
+}
+
+bool TrialRunner::PutAway(TrialResult& result) {
+    if (!RunToQuiet(result) || !game_probe::HoldsItem()) {
+        return true;
+    }
+    return PlayLine("tap-object UsingSlot", result);
+}
+
+void TrialRunner::SettleInto(TrialResult& result) {
+    platform::Engine& engine = host_.engine();
+    const bool quiet = RunToQuiet(result);
+    if (game_probe::AtGoal(engine, goal_)) {
         result.end = TrialResult::End::Ending;
-    } else if (idle >= kQuietFrames) {
+    } else if (quiet) {
         result.end = TrialResult::End::Quiet;
     } else {
         result.end = TrialResult::End::Bound;
@@ -130,10 +141,10 @@ void TrialRunner::SettleInto(TrialResult& result) {
     }
     const game_probe::Observation seen = game_probe::Observe(engine);
     result.key = StateKey(seen);
+    result.scene = seen.scene;
     if (std::getenv("TARROWDEN_EXPLORE_KEYS") != nullptr) {
         result.findings.push_back({"keytext", StateKeyText(seen)});
     }
-    result.scene = seen.scene;
     if (seen.saveFile.starts_with("refused")) {
         result.findings.push_back({"save-refused", "the auto-save is refused: " + seen.saveFile});
     }
@@ -150,7 +161,7 @@ TrialResult TrialRunner::Try(const ExploreAction& action, std::optional<double> 
     result.newGame = action.newGame;
     exceptionLines_.clear();
     for (const std::string& line : action.lines) {
-        if (!PlayLine(line, result)) {
+        if (!(line == kPutAway ? PutAway(result) : PlayLine(line, result))) {
             return result;
         }
     }

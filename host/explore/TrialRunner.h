@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/explore/ExploreAction.h"
+#include "host/explore/GameProbe.h"
 
 #include <optional>
 #include <string>
@@ -32,11 +33,11 @@ struct TrialResult {
 };
 
 // Plays actions on a running headless game and lets it settle: until it has been quiet for half
-// a second, it shows the ending, or 120 s of game time have passed without a quiet moment.
+// a second, it shows the goal scene, or 120 s of game time have passed without a quiet moment.
 class TrialRunner {
 public:
     // The host must have started; the runner watches its log for exception lines.
-    TrialRunner(HeadlessHost& host, std::string language);
+    TrialRunner(HeadlessHost& host, std::string language, std::string goal);
 
     // Plays script lines as they are (a replay); false when one of them could not be played.
     bool Replay(const std::vector<std::string>& lines);
@@ -57,6 +58,10 @@ private:
     void Frame(TrialResult& result);
     // Plays frames until the condition holds or the frame limit; true if the condition held.
     template <class Condition> bool RunUntil(Condition done, long frames, TrialResult& result);
+    // Plays frames until the game is quiet, shows the goal or the bound; true when quiet.
+    bool RunToQuiet(TrialResult& result);
+    // Lets the game settle, then puts a still held item back; false if the tap failed.
+    bool PutAway(TrialResult& result);
     void SettleInto(TrialResult& result);
     void AddWait(long frames, TrialResult& result);
 
@@ -65,10 +70,13 @@ private:
     bool QuietFrame();
 
     HeadlessHost& host_;
+    // What the last frame left going on (read once a frame: the reading is not free).
+    game_probe::Activity activity_;
     long stillFrames_ = 0;
     float lastX_ = 0;
     float lastY_ = 0;
     std::string language_;
+    std::string goal_;
     std::vector<std::string> exceptionLines_;
     long lockedFrames_ = 0;
     bool lockReported_ = false;
