@@ -240,6 +240,11 @@ void Explorer::WriteScripts(const std::vector<int>& softLocks) const {
         for (const std::string& line : header) {
             file << "# " << line << '\n';
         }
+        file << "# play in a fresh data directory: tarrowden --data-dir DIR --script FILE\n";
+        if (setup_.from) {
+            file << "# with the save " << setup_.from->string() << " copied to DIR/"
+                 << kSaveInDataDir << '\n';
+        }
         for (const std::string& line : lines) {
             file << line << '\n';
         }

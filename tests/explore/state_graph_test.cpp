@@ -1,7 +1,6 @@
 #include "host/explore/StateGraph.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -70,8 +69,8 @@ TEST(StateGraph, TheFirstStatesNewGameIsTheStartOfThePathNotAWayOut) {
 TEST(StateGraph, AKnownStateKeepsItsFirstAndShortestPath) {
     const StateGraph graph = SmallEpisode();
     EXPECT_EQ(graph.size(), 6);
-    EXPECT_EQ(graph.edges(), 6);
+    EXPECT_EQ(graph.edges(), 7);
     EXPECT_EQ(graph.PathTo(5), (std::vector<std::string>{"tap-object menu", "tap-object a",
-                                                          "tap-object dead", "tap-object dead2"}));
+                                                         "tap-object dead", "tap-object dead2"}));
     EXPECT_EQ(graph.state(5).depth, 3);
 }

@@ -1,8 +1,7 @@
 #include "host/explore/StateKey.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -32,14 +31,38 @@ TEST(StateKey, EqualObservationsGiveEqualKeys) {
 // A field the key ignored would merge states with different futures.
 TEST(StateKey, EveryFieldThatDecidesTheFutureChangesTheKey) {
     const FieldChange changes[] = {
-        {"scene", [](auto& s) { s.scene = "E1_R4"; }},
-        {"record", [](auto& s) { s.record = R"({"RoomNumber":4})"; }},
-        {"using slot", [](auto& s) { s.usingSlot = ""; }},
-        {"shown ui", [](auto& s) { s.shownUi = "SettingsButton;"; }},
-        {"input lock", [](auto& s) { s.inputLocked = true; }},
-        {"pause", [](auto& s) { s.paused = true; }},
-        {"countdown", [](auto& s) { s.countdown = "running 4"; }},
-        {"save file", [](auto& s) { s.saveFile = R"({"RoomNumber":2})"; }},
+        {"scene",
+         [](auto& s) {
+             s.scene = "E1_R4";
+         }},
+        {"record",
+         [](auto& s) {
+             s.record = R"({"RoomNumber":4})";
+         }},
+        {"using slot",
+         [](auto& s) {
+             s.usingSlot = "";
+         }},
+        {"shown ui",
+         [](auto& s) {
+             s.shownUi = "SettingsButton;";
+         }},
+        {"input lock",
+         [](auto& s) {
+             s.inputLocked = true;
+         }},
+        {"pause",
+         [](auto& s) {
+             s.paused = true;
+         }},
+        {"countdown",
+         [](auto& s) {
+             s.countdown = "running 4";
+         }},
+        {"save file",
+         [](auto& s) {
+             s.saveFile = R"({"RoomNumber":2})";
+         }},
     };
     const std::string key = StateKey(SomeState());
     for (const FieldChange& change : changes) {
