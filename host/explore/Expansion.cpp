@@ -75,6 +75,12 @@ HostOptions GameOptions(const ExploreSetup& setup, const fs::path& data) {
     return options;
 }
 
+// Whether a script line chooses in the inventory window (a tile or its page button).
+bool IsInventoryLine(const std::string& line) {
+    return line.find("Tile (") != std::string::npos ||
+           line.find("InventoryNextPage") != std::string::npos;
+}
+
 // A sanitizer's report in a try's error output, or "".
 std::string SanitizerReport(const std::string& errors) {
     for (const char* mark : {"ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"}) {
@@ -219,10 +225,22 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
     const DirSnapshot files = Snapshot(data);
     const std::vector<ExploreAction> actions =
         game_probe::QuietActions(host.engine(), setup.language);
+    // Whether each held item could be put in the using slot: an item whose every use fails at
+    // the window's tiles or page button is out of reach for good.
+    struct ItemReach {
+        int tried = 0;
+        int outOfReach = 0;
+    };
+    std::map<std::string, ItemReach> reaches;
     auto attempt = [&](const ExploreAction& action, std::optional<double> at, std::size_t kind) {
         TrialResult trial = Forked(dir, action.label, [&] { return runner.Try(action, at, kind); });
         Restore(data, files);
         const bool played = trial.end != TrialResult::End::Failed;
+        if (action.item) {
+            ItemReach& reach = reaches[*action.item];
+            ++reach.tried;
+            reach.outOfReach += played || !IsInventoryLine(trial.failedLine) ? 0 : 1;
+        }
         const double busy = played ? trial.busySeconds : 0.0;
         if (played) {
             result.trials.push_back(std::move(trial));
@@ -243,6 +261,14 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
             for (std::size_t kind = 0; kind < kInterruptKinds; ++kind) {
                 attempt(action, at, kind);
             }
+        }
+    }
+    for (const auto& [serial, reach] : reaches) {
+        if (reach.tried > 0 && reach.outOfReach == reach.tried) {
+            result.findings.push_back(
+                {"item-out-of-reach", "the held item " + serial +
+                                          " cannot be put in the using slot: no tile of the "
+                                          "inventory window shows it"});
         }
     }
     return result;

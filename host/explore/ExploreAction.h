@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ExploreAction {
     bool waitsForCountdown = false;
     // The player quits the game (and starts it again).
     bool quits = false;
+    // The held item the action chooses and uses, if any.
+    std::optional<std::string> item = std::nullopt;
 };
 
 // The script lines that tap an object by name.

@@ -230,6 +230,7 @@ ExploreAction UseAction(Engine& engine, std::size_t index, const ItemInstance& i
                         const GameObject& target) {
     ExploreAction action{"use " + item.serial + " on " + target.name,
                          {"tap-object InventoryButton", "wait 1"}};
+    action.item = item.serial;
     for (std::size_t page = 0; page < index / InventoryManager::kTileCount; ++page) {
         action.lines.insert(action.lines.end(), {"tap-object InventoryNextPage", "wait 1"});
     }

@@ -53,6 +53,7 @@ bool TrialRunner::PlayLine(const std::string& line, TrialResult& result) {
     const int failures = host_.failures();
     for (const ScriptCommand& command : script.commands()) {
         if (!host_.Play(command) || host_.failures() != failures) {
+            result.failedLine = line;
             return false;
         }
     }

@@ -30,6 +30,8 @@ struct TrialResult {
     // Game seconds from the action's last input until the game was quiet again.
     double busySeconds = 0;
     std::vector<Finding> findings;
+    // The line that could not be played, when the end is Failed.
+    std::string failedLine;
 };
 
 // Plays actions on a running headless game and lets it settle: until it has been quiet for half
