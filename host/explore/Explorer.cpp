@@ -278,13 +278,18 @@ void Explorer::WriteScripts(const std::vector<int>& softLocks) const {
 
 int Explorer::Summarise(const std::vector<int>& softLocks, bool bounded) {
     const double elapsed = Elapsed();
+    int frozen = 0;
+    for (int id = 0; id < graph_.size(); ++id) {
+        frozen += graph_.state(id).frozen ? 1 : 0;
+    }
     std::map<std::string, int> kinds;
     for (const std::string& id : reportOrder_) {
         kinds[reports_.at(id).finding.kind] += reports_.at(id).seen;
     }
     out_ << "summary: " << graph_.size() << " states, " << graph_.edges() << " actions, depth "
          << depth_ << ", " << std::fixed << std::setprecision(1) << elapsed << " s, "
-         << (elapsed > 0 ? graph_.size() / elapsed : 0.0) << " states/s, " << jobs_ << " jobs\n";
+         << (elapsed > 0 ? graph_.size() / elapsed : 0.0) << " states/s, " << jobs_ << " jobs, "
+         << Plural(frozen, "frozen state", "frozen states") << "\n";
     for (const std::string& id : reportOrder_) {
         const Report& report = reports_.at(id);
         out_ << "finding: " << id << " (seen " << Plural(report.seen, "time", "times")
@@ -310,6 +315,7 @@ int Explorer::Summarise(const std::vector<int>& softLocks, bool bounded) {
                      {"jobs", jobs_},
                      {"softLocks", softLocks.size()},
                      {"crashes", crashes_},
+                     {"frozenStates", frozen},
                      {"findings", findings},
                      {"complete", !bounded}}
                     .dump()
