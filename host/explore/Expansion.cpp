@@ -147,10 +147,15 @@ json ToJson(const TrialResult& trial) {
     for (const Finding& finding : trial.findings) {
         findings.push_back({{"kind", finding.kind}, {"text", finding.text}});
     }
-    return {{"label", trial.label},      {"lines", trial.lines},
-            {"newGame", trial.newGame},  {"end", kEnds[static_cast<int>(trial.end)]},
-            {"key", trial.key},          {"scene", trial.scene},
-            {"busy", trial.busySeconds}, {"findings", findings}};
+    return {{"label", trial.label},
+            {"lines", trial.lines},
+            {"newGame", trial.newGame},
+            {"end", kEnds[static_cast<int>(trial.end)]},
+            {"key", trial.key},
+            {"scene", trial.scene},
+            {"busy", trial.busySeconds},
+            {"findings", findings},
+            {"failedLine", trial.failedLine}};
 }
 
 TrialResult TrialFromJson(const json& j) {
@@ -167,6 +172,7 @@ TrialResult TrialFromJson(const json& j) {
     trial.key = j.at("key");
     trial.scene = j.at("scene");
     trial.busySeconds = j.at("busy");
+    trial.failedLine = j.at("failedLine");
     for (const json& finding : j.at("findings")) {
         trial.findings.push_back({finding.at("kind"), finding.at("text")});
     }
