@@ -231,6 +231,7 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
     const DirSnapshot files = Snapshot(data);
     const std::vector<ExploreAction> actions =
         game_probe::QuietActions(host.engine(), setup.language);
+    const bool inputFree = !game_probe::Observe(host.engine()).inputLocked;
     // Whether each held item could be put in the using slot: an item whose every use fails at
     // the window's tiles or page button is out of reach for good.
     struct ItemReach {
@@ -269,8 +270,10 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
             }
         }
     }
+    // Judged only with the room's input free: a close-up over the window (the board's, say)
+    // keeps the tiles from a tap until it is closed, which is no loss.
     for (const auto& [serial, reach] : reaches) {
-        if (reach.tried > 0 && reach.outOfReach == reach.tried) {
+        if (inputFree && reach.tried > 0 && reach.outOfReach == reach.tried) {
             result.findings.push_back(
                 {"item-out-of-reach", "the held item " + serial +
                                           " cannot be put in the using slot: no tile of the "
