@@ -231,7 +231,8 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
     const DirSnapshot files = Snapshot(data);
     const std::vector<ExploreAction> actions =
         game_probe::QuietActions(host.engine(), setup.language);
-    const bool inputFree = !game_probe::Observe(host.engine()).inputLocked;
+    const bool inputFree =
+        !game_probe::Observe(host.engine()).inputLocked && !game_probe::CloseUpOpen(host.engine());
     // Whether each held item could be put in the using slot: an item whose every use fails at
     // the window's tiles or page button is out of reach for good.
     struct ItemReach {
@@ -270,7 +271,8 @@ ExpansionResult Expand(const ExploreSetup& setup, const ExpansionTask& task, con
             }
         }
     }
-    // Judged only with the room's input free: a close-up over the window (the board's, say)
+    // Judged only with the room's input free and no close-up open: one over the window (the
+    // board's, say)
     // keeps the tiles from a tap until it is closed, which is no loss.
     for (const auto& [serial, reach] : reaches) {
         if (inputFree && reach.tried > 0 && reach.outOfReach == reach.tried) {

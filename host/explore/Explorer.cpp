@@ -163,6 +163,8 @@ void Explorer::ExpandLevel(const std::vector<int>& level, std::vector<int>& next
 void Explorer::Merge(const ExpansionResult& result, std::vector<int>& next) {
     StateGraph::State& from = graph_.state(result.state);
     from.expanded = result.findings.empty() || result.findings.front().kind != "replay";
+    // A state left unexplored makes the search bounded, whatever stopped it.
+    bounded_ = bounded_ || !from.expanded;
     const std::vector<std::string> path = graph_.PathTo(result.state);
     for (const Finding& finding : result.findings) {
         Note(finding, path, from.label);
@@ -324,5 +326,10 @@ int Explorer::Summarise(const std::vector<int>& softLocks, bool bounded) {
     out_ << "explore: " << graph_.size() << " states, " << graph_.edges() << " actions, "
          << softLocks.size() << " soft-locks, " << crashes_ << " crashes, "
          << (bounded ? "bounded" : "complete") << '\n';
-    return softLocks.empty() && reports_.empty() ? 0 : 1;
+    // A replay that missed its state is the explorer's own doubt (the game waited on real time,
+    // say), not a fault of the game: it is reported, and the state counts as unexplored.
+    const bool faults =
+        std::any_of(reportOrder_.begin(), reportOrder_.end(),
+                    [this](const auto& id) { return reports_.at(id).finding.kind != "replay"; });
+    return softLocks.empty() && !faults ? 0 : 1;
 }

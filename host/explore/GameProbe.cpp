@@ -372,6 +372,10 @@ bool InCutScene(Engine& engine) {
     return settings == nullptr || !Shown(*settings);
 }
 
+bool CloseUpOpen(Engine& engine) {
+    return !PanelButtons(engine).empty();
+}
+
 bool HoldsItem() {
     const ItemSlot* slot = GlobalProperties::UsingSlot();
     return slot != nullptr && slot->item;

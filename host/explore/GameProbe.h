@@ -58,6 +58,8 @@ bool CountdownExpired(platform::Engine& engine);
 // menu, or a room's cut-scene (the in-game buttons hidden).
 bool InCutScene(platform::Engine& engine);
 
+// Whether a room's close-up (the board, a screen, a puzzle) is open with buttons of its own.
+bool CloseUpOpen(platform::Engine& engine);
 // Whether the using slot holds an item.
 bool HoldsItem();
 
