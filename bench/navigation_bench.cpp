@@ -1,6 +1,6 @@
 #include "BenchEngine.h"
+#include "base/GlobalProperties.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
-#include "core/base/GlobalProperties.h"
 #include "input/ClickDetector.h"
 #include "navigation/Extensions.h"
 #include "navigation/NavAgent.h"

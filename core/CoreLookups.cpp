@@ -1,8 +1,8 @@
 // The registry's look-ups of the hub's own types.
+#include "base/ComponentLookup.h"
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
 #include "core/SaveGameIcon.h"
-#include "core/base/ComponentLookup.h"
-#include "core/base/GlobalProperties.h"
 
 using component_lookup::ComponentOfNamed;
 

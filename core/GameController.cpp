@@ -1,9 +1,9 @@
 #include "core/GameController.h"
 
+#include "base/GameGlobalProperties.h"
 #include "core/Persistent.h"
 #include "core/SaveGameIcon.h"
 #include "core/SaveGameRecord.h"
-#include "core/base/GameGlobalProperties.h"
 #include "input/TapEffect.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
@@ -13,7 +13,7 @@
 #include "navigation/NavAgent.h"
 #include "navigation/Player.h"
 #include "platform/engine.h"
-#include "presentation/GlobalAcidMachineTimer.h"
+#include "presentation/CountdownDisplay.h"
 #include "presentation/ReverseTimer.h"
 #include "presentation/SettingsPreferences.h"
 #include "save/NrbfReader.h"
@@ -162,7 +162,7 @@ void GameController::StartCutScene() {
     if (auto* usingSlot = GlobalProperties::UsingSlot()) {
         usingSlot->Hide();
     }
-    if (auto* timer = gameObject().GetComponentInChildren<GlobalAcidMachineTimer>(true)) {
+    if (auto* timer = gameObject().GetComponentInChildren<CountdownDisplay>(true)) {
         timer->visible = false;
     }
     GameGlobalProperties::HidePuzzleButton();
@@ -178,7 +178,7 @@ void GameController::EndCutScene() {
     GameGlobalProperties::ShowPuzzleButton();
     // A cut-scene hid a running countdown; nothing else would show it again.
     const ReverseTimer* timer = GlobalProperties::ReverseTimer();
-    auto* display = gameObject().GetComponentInChildren<GlobalAcidMachineTimer>(true);
+    auto* display = gameObject().GetComponentInChildren<CountdownDisplay>(true);
     if (timer != nullptr && timer->isWorking && display != nullptr) {
         display->visible = true;
     }

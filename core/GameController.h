@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "input/ClickDetector.h"
 #include "presentation/SubtitleSequencer.h"
 #include "save/RoomSetting.h"

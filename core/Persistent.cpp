@@ -1,8 +1,8 @@
 #include "core/Persistent.h"
 
+#include "base/GlobalProperties.h"
+#include "base/GlobalState.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/GlobalState.h"
 #include "platform/engine.h"
 #include "presentation/ReverseTimer.h"
 

@@ -1,7 +1,7 @@
 #include "core/ProcessWideValues.h"
 
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
 #include "inventory/InventoryButton.h"

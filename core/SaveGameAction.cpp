@@ -1,7 +1,7 @@
 #include "core/SaveGameAction.h"
 
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 
 void SaveGameAction::OnFirstFrame() {
     const GameController* controller = GlobalProperties::GameController();

@@ -1,9 +1,9 @@
 #include "core/SaveGameRecord.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
 #include "core/Persistent.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"

@@ -1,8 +1,8 @@
 #include "core/SceneLoader.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"

@@ -1,6 +1,6 @@
 #include "core/SplashScreenHandler.h"
 
-#include "core/base/LanguageObjects.h"
+#include "base/LanguageObjects.h"
 
 void SplashScreenHandler::OnFirstFrame() {
     platform::UIImage* image = splashImage.get();

@@ -1,7 +1,7 @@
 #include "input/ClickDetector.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"

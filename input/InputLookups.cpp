@@ -1,6 +1,6 @@
 // The registry's look-ups of the input types.
-#include "core/base/ComponentLookup.h"
-#include "core/base/GlobalProperties.h"
+#include "base/ComponentLookup.h"
+#include "base/GlobalProperties.h"
 #include "input/ClickDetector.h"
 
 ::ClickDetector* GlobalProperties::ClickDetector() {

@@ -1,7 +1,7 @@
 #include "interaction/DoorInteraction.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/InputLock.h"
+#include "base/GameControllerBase.h"
+#include "base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "platform/physics2d.h"
 #include "presentation/AudioManager.h"

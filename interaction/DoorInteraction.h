@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "platform/geometry.h"
 

@@ -1,6 +1,6 @@
 #include "interaction/Interaction.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "platform/animation.h"
 

@@ -1,6 +1,6 @@
 #include "interaction/KeypadButtonBase.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"

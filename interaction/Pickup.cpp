@@ -1,7 +1,7 @@
 #include "interaction/Pickup.h"
 
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemInfoPopUp.h"

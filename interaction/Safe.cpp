@@ -1,8 +1,8 @@
 #include "interaction/Safe.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/GlobalState.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
+#include "base/GlobalState.h"
 #include "interaction/Pickup.h"
 #include "interaction/SafeKeypadButton.h"
 #include "interaction/UseItem.h"

@@ -1,6 +1,6 @@
 #include "interaction/SimpleInteraction.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "navigation/NavAgent.h"
 #include "platform/physics2d.h"

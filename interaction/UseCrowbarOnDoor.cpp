@@ -1,7 +1,7 @@
 #include "interaction/UseCrowbarOnDoor.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "interaction/KeypadButton.h"
 #include "platform/text.h"
 #include "presentation/AudioManager.h"

@@ -1,7 +1,7 @@
 #include "interaction/UseItem.h"
 
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"

@@ -1,9 +1,9 @@
 #include "interaction/UseKeypad.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/GlobalState.h"
-#include "core/base/InputLock.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
+#include "base/GlobalState.h"
+#include "base/InputLock.h"
 #include "interaction/KeypadButton.h"
 #include "platform/engine.h"
 

@@ -1,6 +1,6 @@
 #include "inventory/InventoryBackground.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 

@@ -1,6 +1,6 @@
 #include "inventory/InventoryButton.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"

@@ -1,6 +1,6 @@
 // The registry's look-ups of the inventory types.
-#include "core/base/ComponentLookup.h"
-#include "core/base/GlobalProperties.h"
+#include "base/ComponentLookup.h"
+#include "base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemInfoPopUp.h"

@@ -1,7 +1,7 @@
 #include "inventory/InventoryManager.h"
 
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"

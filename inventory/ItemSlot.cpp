@@ -1,6 +1,6 @@
 #include "inventory/ItemSlot.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/UsingSlot.h"

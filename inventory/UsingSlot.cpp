@@ -1,7 +1,7 @@
 #include "inventory/UsingSlot.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 
 // Taken at creation: the game controller hides the slot on its own first frame, which may

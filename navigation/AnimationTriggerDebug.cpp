@@ -1,7 +1,7 @@
 #include "navigation/AnimationTriggerDebug.h"
 
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "platform/animation.h"
 

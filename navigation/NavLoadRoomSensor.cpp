@@ -1,6 +1,6 @@
 #include "navigation/NavLoadRoomSensor.h"
 
-#include "core/base/GameControllerBase.h"
+#include "base/GameControllerBase.h"
 
 void NavLoadRoomSensor::OnTriggerEnter(platform::Collider2D& /*other*/) {
     GameControllerBase* controller = GlobalProperties::Controller();

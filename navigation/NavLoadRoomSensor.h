@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/geometry.h"

@@ -1,6 +1,6 @@
 #include "navigation/NavNode.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "platform/engine.h"
 #include "platform/physics2d.h"

@@ -1,6 +1,6 @@
 #include "navigation/NavObstacleMask.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "platform/render.h"
 

@@ -1,7 +1,7 @@
 #include "navigation/NavPathDetector.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPathFinder.h"

@@ -1,6 +1,6 @@
 // The registry's look-ups of the navigation types.
-#include "core/base/ComponentLookup.h"
-#include "core/base/GlobalProperties.h"
+#include "base/ComponentLookup.h"
+#include "base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 
 NavAgent* GlobalProperties::Agent() {

@@ -1,8 +1,8 @@
 #include "navigation/Player.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
 #include "navigation/NavAgent.h"

@@ -1,6 +1,6 @@
 #include "navigation/PlayerFootsteps.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "presentation/AudioManager.h"
 
 namespace {

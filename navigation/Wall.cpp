@@ -1,6 +1,6 @@
 #include "navigation/Wall.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 #include "platform/physics2d.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/AudioManager.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 
 #include <algorithm>
 

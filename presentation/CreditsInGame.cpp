@@ -1,12 +1,12 @@
 #include "presentation/CreditsInGame.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/postfx.h"
 #include "platform/render.h"
-#include "presentation/Credits_Animation.h"
+#include "presentation/CreditsRollParts.h"
 
 namespace {
 void SetScale(const platform::Weak<platform::GameObject>& object, platform::Vec3 scale) {
@@ -28,7 +28,7 @@ void CreditsInGame::RestartCredits() {
     SetScale(creditsContainer, platform::Vec3::One());
     const platform::GameObject* roll = creditsObject.get();
     Reset(roll);
-    const auto* parts = roll != nullptr ? roll->GetComponent<Credits_Animation>() : nullptr;
+    const auto* parts = roll != nullptr ? roll->GetComponent<CreditsRollParts>() : nullptr;
     const GameControllerBase* controller = GlobalProperties::Controller();
     if (parts == nullptr || controller == nullptr) {
         return;

@@ -1,6 +1,6 @@
 #include "presentation/Helper.h"
 
-#include "core/base/GameGlobalProperties.h"
+#include "base/GameGlobalProperties.h"
 #include "presentation/PuzzleHelp.h"
 
 void Helper::ShowHelp() {

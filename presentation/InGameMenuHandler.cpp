@@ -1,6 +1,6 @@
 #include "presentation/InGameMenuHandler.h"
 
-#include "core/base/ComponentLookup.h"
+#include "base/ComponentLookup.h"
 #include "presentation/MenuEventHandler_InGame.h"
 
 namespace {

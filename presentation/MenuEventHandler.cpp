@@ -1,9 +1,9 @@
 #include "presentation/MenuEventHandler.h"
 
-#include "core/base/ComponentLookup.h"
-#include "core/base/GameControllerBase.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
+#include "base/ComponentLookup.h"
+#include "base/GameControllerBase.h"
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"

@@ -1,7 +1,7 @@
 #include "presentation/MenuEventHandler_InGame.h"
 
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "presentation/CreditsInGame.h"

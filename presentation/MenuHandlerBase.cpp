@@ -1,12 +1,12 @@
 #include "presentation/MenuHandlerBase.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"
-#include "presentation/GlobalAcidMachineTimer.h"
+#include "presentation/CountdownDisplay.h"
 #include "presentation/PuzzleHelp.h"
 #include "presentation/ReverseTimer.h"
 #include "presentation/SetMenuItems.h"
@@ -168,9 +168,8 @@ void MenuHandlerBase::StopCountdown() {
         timer->OnStopped();
     }
     const platform::GameObject* owner = platform::Scenes().Find("GameController");
-    if (auto* display = owner != nullptr
-                            ? owner->GetComponentInChildren<GlobalAcidMachineTimer>(true)
-                            : nullptr) {
+    if (auto* display =
+            owner != nullptr ? owner->GetComponentInChildren<CountdownDisplay>(true) : nullptr) {
         display->visible = false;
     }
 }

@@ -1,7 +1,7 @@
 // The registry's look-ups of the presentation types.
-#include "core/base/ComponentLookup.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
+#include "base/ComponentLookup.h"
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CharacterRepository.h"
 #include "presentation/DesolveScreen.h"

@@ -1,6 +1,6 @@
 #include "presentation/ProgressivePlayer.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "presentation/AudioManager.h"
 
 void ProgressivePlayer::OnFirstFrame() {

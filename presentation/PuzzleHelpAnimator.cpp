@@ -1,8 +1,8 @@
 #include "presentation/PuzzleHelpAnimator.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 
 #include <cmath>

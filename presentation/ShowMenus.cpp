@@ -1,7 +1,7 @@
 #include "presentation/ShowMenus.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraFade.h"

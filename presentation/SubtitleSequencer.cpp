@@ -1,7 +1,7 @@
 #include "presentation/SubtitleSequencer.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "presentation/CharacterRepository.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/Dialog.h"
+#include "base/Dialog.h"
 #include "platform/component.h"
 
 class GameControllerBase;

@@ -1,8 +1,8 @@
 #include "content/episode1/BackPack.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/Room1Setting.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "interaction/Pickup.h"
 #include "inventory/InventoryButton.h"

@@ -1,11 +1,11 @@
 #include "content/episode1/BluePrintNavigation.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
 #include "platform/engine.h"
 
 #include <algorithm>

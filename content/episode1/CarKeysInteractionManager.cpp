@@ -1,9 +1,9 @@
 #include "content/episode1/CarKeysInteractionManager.h"
 
-#include "content/episode1/RoomCompanions.h"
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
+#include "content/rooms/RoomCompanions.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
 #include "navigation/CameraFollow.h"

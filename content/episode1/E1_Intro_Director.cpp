@@ -1,9 +1,9 @@
 #include "content/episode1/E1_Intro_Director.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "content/episode1/IntroSteps.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/CameraFollow.h"

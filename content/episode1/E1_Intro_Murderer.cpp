@@ -1,8 +1,8 @@
 #include "content/episode1/E1_Intro_Murderer.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/E1_Intro_Director.h"
 #include "content/episode1/IntroSteps.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/render.h"
 #include "platform/text.h"
 #include "presentation/AudioManager.h"

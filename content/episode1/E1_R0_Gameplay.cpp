@@ -1,8 +1,8 @@
 #include "content/episode1/E1_R0_Gameplay.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/E1_R0_Player.h"
 #include "content/episode1/Room1Setting.h"
-#include "core/base/GlobalProperties.h"
 #include "input/ClickDetector.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/UsingSlot.h"

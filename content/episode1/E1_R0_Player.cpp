@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R0_Player.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/Room1Setting.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "platform/engine.h"

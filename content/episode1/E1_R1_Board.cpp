@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R1_Board.h"
 
-#include "content/episode1/RoomScript.h"
-#include "core/base/InputLock.h"
+#include "base/InputLock.h"
+#include "content/rooms/RoomScript.h"
 #include "interaction/UseItem.h"
 
 // Every press subscribes again; the handler only sets scales, so repeated calls are harmless.

@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R1_KeypadContainer.h"
 
-#include "content/episode1/RoomScript.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
+#include "content/rooms/RoomScript.h"
 
 void E1_R1_KeypadContainer::OnFirstFrame() {
     if (ClickDetector* detector = GlobalProperties::ClickDetector()) {

@@ -1,9 +1,9 @@
 #include "content/episode1/E1_R2_DisposalRoomDoor.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
-#include "content/episode1/RoomCompanions.h"
-#include "core/base/GlobalProperties.h"
+#include "content/rooms/RoomCompanions.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseItem.h"
 #include "navigation/NavAgent.h"

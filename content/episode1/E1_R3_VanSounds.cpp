@@ -1,6 +1,6 @@
 #include "content/episode1/E1_R3_VanSounds.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "presentation/AudioManager.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "content/episode1/E1_R4_RoomSetting.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/E1_R4_UseGasCan.h"
 #include "content/episode1/GlobalStates.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 
 void E1_R4_RoomSetting::Subscribe() {

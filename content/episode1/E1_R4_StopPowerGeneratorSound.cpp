@@ -1,6 +1,6 @@
 #include "content/episode1/E1_R4_StopPowerGeneratorSound.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "navigation/NavLoadRoomSensor.h"
 #include "presentation/AudioManager.h"

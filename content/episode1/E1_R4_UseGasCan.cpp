@@ -1,10 +1,10 @@
 #include "content/episode1/E1_R4_UseGasCan.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
-#include "content/episode1/RoomCompanions.h"
-#include "content/episode1/RoomScript.h"
-#include "core/base/GlobalProperties.h"
+#include "content/rooms/RoomCompanions.h"
+#include "content/rooms/RoomScript.h"
 #include "interaction/Interaction.h"
 #include "interaction/UseItem.h"
 #include "platform/engine.h"

@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R5_Corpse.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "interaction/UseItem.h"
 #include "platform/engine.h"
 #include "presentation/AudioManager.h"

@@ -1,6 +1,6 @@
 #include "content/episode1/E1_R5_FuseBoxDoor.h"
 
-#include "content/episode1/RoomScript.h"
+#include "content/rooms/RoomScript.h"
 
 void E1_R5_FuseBoxDoor::Open() {
     RoomScript::SetShown(open, true);

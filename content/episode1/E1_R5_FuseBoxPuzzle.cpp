@@ -1,14 +1,15 @@
 #include "content/episode1/E1_R5_FuseBoxPuzzle.h"
 
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "content/episode1/E1_R5_AcidTube.h"
 #include "content/episode1/E1_R5_FuseBoxDoor.h"
 #include "content/episode1/E1_R5_Gate.h"
 #include "content/episode1/EpisodeLines.h"
-#include "content/episode1/RoomCompanions.h"
-#include "content/episode1/RoomScript.h"
+#include "content/episode1/GlobalAcidMachineTimer.h"
+#include "content/rooms/RoomCompanions.h"
+#include "content/rooms/RoomScript.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
 #include "interaction/UseItem.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
@@ -16,7 +17,6 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "presentation/AudioManager.h"
-#include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "content/episode1/E1_R5_RoomSetting.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/E1_R5_FuseBoxPuzzle.h"
 #include "content/episode1/E1_R5_Gate.h"
 #include "content/episode1/EpisodeLines.h"
 #include "content/episode1/GlobalStates.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/UseItem.h"
 #include "platform/animation.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/episode1/RoomScript.h"
+#include "content/rooms/RoomScript.h"
 
 class E1_R5_AcidTube;
 class E1_R5_FuseBoxPuzzle;

@@ -1,6 +1,6 @@
 #include "content/episode1/E1_R5_Timer.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ReverseTimer.h"
 

@@ -1,18 +1,18 @@
 #include "content/episode1/E1_R5_TimerTrigger.h"
 
+#include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "content/episode1/E1_R5_AcidTube.h"
 #include "content/episode1/EpisodeLines.h"
+#include "content/episode1/GlobalAcidMachineTimer.h"
 #include "content/episode1/GlobalStates.h"
-#include "content/episode1/RoomCompanions.h"
-#include "content/episode1/RoomScript.h"
+#include "content/rooms/RoomCompanions.h"
+#include "content/rooms/RoomScript.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavTrigger.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "presentation/GlobalAcidMachineTimer.h"
 #include "presentation/ReverseTimer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R6_BluePrint.h"
 
+#include "base/GameGlobalProperties.h"
 #include "content/episode1/RoomUi.h"
-#include "core/base/GameGlobalProperties.h"
 #include "interaction/UseItem.h"
 
 void E1_R6_BluePrint::OnFirstFrame() {

@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R6_LeftDoorControl.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/EpisodeLines.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/ItemSlot.h"
 
 namespace {

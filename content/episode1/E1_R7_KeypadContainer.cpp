@@ -1,6 +1,6 @@
 #include "content/episode1/E1_R7_KeypadContainer.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 
 void E1_R7_KeypadContainer::OnFirstFrame() {
     if (ClickDetector* detector = GlobalProperties::ClickDetector()) {

@@ -1,9 +1,9 @@
 #include "content/episode1/E1_R7_RoomSetting.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "interaction/Safe.h"
 #include "interaction/UseItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/episode1/RoomScript.h"
+#include "content/rooms/RoomScript.h"
 
 class Item;
 class Pickup;

@@ -1,8 +1,8 @@
 #include "content/episode1/E1_R8_RoomSetting.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/GlobalStates.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 

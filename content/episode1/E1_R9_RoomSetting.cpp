@@ -1,7 +1,7 @@
 #include "content/episode1/E1_R9_RoomSetting.h"
 
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 

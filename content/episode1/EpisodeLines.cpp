@@ -1,7 +1,7 @@
 #include "content/episode1/EpisodeLines.h"
 
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/text.h"
 
 #include <string>

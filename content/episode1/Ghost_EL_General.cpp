@@ -1,6 +1,6 @@
 #include "content/episode1/Ghost_EL_General.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "navigation/NavAgent.h"
 
 #include <cmath>

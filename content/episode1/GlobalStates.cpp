@@ -1,8 +1,8 @@
 #include "content/episode1/GlobalStates.h"
 
-#include "content/episode1/RoomScript.h"
+#include "base/GlobalProperties.h"
+#include "content/rooms/RoomScript.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 
 bool IsGlobalStateSet(GlobalState::Id id) {
     const RoomState* state = RoomScript::GlobalState(id);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/GlobalState.h"
+#include "base/GlobalState.h"
 
 // Whether the state of the record "*" exists and is true.
 bool IsGlobalStateSet(GlobalState::Id id);

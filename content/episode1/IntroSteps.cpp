@@ -1,7 +1,7 @@
 #include "content/episode1/IntroSteps.h"
 
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/animation.h"
 
 void SetTriggerOn(platform::GameObject* object, std::string_view trigger) {

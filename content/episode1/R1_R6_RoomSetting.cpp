@@ -1,11 +1,11 @@
 #include "content/episode1/R1_R6_RoomSetting.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/E1_R6_LeftDoorControl.h"
 #include "content/episode1/E1_R6_UseCrowbarOnDoor.h"
 #include "content/episode1/GlobalStates.h"
 #include "content/episode1/RoomUi.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"

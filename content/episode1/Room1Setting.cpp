@@ -1,9 +1,9 @@
 #include "content/episode1/Room1Setting.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/BackPack.h"
 #include "content/episode1/E1_R0_Gameplay.h"
 #include "core/RoomAgentPosition.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/UseKeypad.h"
 #include "inventory/InventoryButton.h"

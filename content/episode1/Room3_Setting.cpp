@@ -1,10 +1,10 @@
 #include "content/episode1/Room3_Setting.h"
 
+#include "base/GlobalProperties.h"
 #include "content/episode1/CarInteractionManager.h"
 #include "content/episode1/CarKeysInteractionManager.h"
 #include "content/episode1/GlobalStates.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/DoorInteraction.h"
 #include "interaction/Pickup.h"
 #include "interaction/UseItem.h"

@@ -1,7 +1,7 @@
 #include "content/episode1/RoomUi.h"
 
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"

@@ -1,6 +1,6 @@
 #include "content/episode1/StateEnterSound.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/animation.h"
 #include "presentation/AudioManager.h"
 

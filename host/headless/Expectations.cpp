@@ -1,7 +1,7 @@
 #include "host/headless/Expectations.h"
 
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "host/headless/ShownUi.h"
 #include "inventory/InventoryManager.h"
 #include "platform/engine.h"

@@ -1,10 +1,10 @@
 #include "host/headless/HeadlessHost.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/GameController.h"
 #include "core/ProcessWideValues.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "host/headless/Numbers.h"
 #include "host/headless/PrintableLine.h"
 #include "host/headless/StartupError.h"

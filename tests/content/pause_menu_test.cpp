@@ -1,5 +1,5 @@
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "navigation/NavAgent.h"
 #include "platform/ui.h"

@@ -1,5 +1,5 @@
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
 #include "support/EpisodeRooms.h"

@@ -1,6 +1,6 @@
-#include "content/episode1/RoomScript.h"
+#include "base/GameGlobalProperties.h"
+#include "content/rooms/RoomScript.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "platform/animation.h"

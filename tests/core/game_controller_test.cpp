@@ -1,7 +1,8 @@
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
+#include "content/episode1/GlobalAcidMachineTimer.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/Persistent.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "input/TapEffect.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
@@ -9,7 +10,6 @@
 #include "platform/postfx.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "presentation/GlobalAcidMachineTimer.h"
 #include "support/GameWorld.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "core/ProcessWideValues.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
 #include "inventory/InventoryButton.h"

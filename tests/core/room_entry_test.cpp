@@ -1,4 +1,4 @@
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "presentation/DesolveScreen.h"
 #include "support/NavTestRoom.h"
 

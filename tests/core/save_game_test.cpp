@@ -1,7 +1,7 @@
+#include "base/GlobalProperties.h"
 #include "core/SaveGameAction.h"
 #include "core/SaveGameIcon.h"
 #include "core/SaveGameRecord.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "platform/storage.h"
 #include "save/NrbfReader.h"

@@ -1,5 +1,5 @@
+#include "base/GlobalProperties.h"
 #include "core/SaveGameIcon.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/animation.h"
 #include "support/GameWorld.h"
 

@@ -1,4 +1,4 @@
-#include "core/base/GameGlobalProperties.h"
+#include "base/GameGlobalProperties.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "support/GameWorld.h"

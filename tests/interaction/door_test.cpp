@@ -1,5 +1,5 @@
+#include "base/GlobalProperties.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
-#include "core/base/GlobalProperties.h"
 #include "interaction/InteractionManager.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/UseCrowbarOnDoor.h"

@@ -1,4 +1,4 @@
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "interaction/KeypadButton.h"
 #include "interaction/SafeKeypadButton.h"
 #include "platform/ui.h"

@@ -1,4 +1,4 @@
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemInfoPopUp.h"
 #include "platform/animation.h"

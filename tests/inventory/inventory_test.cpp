@@ -1,4 +1,4 @@
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"

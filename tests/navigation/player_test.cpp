@@ -1,6 +1,6 @@
+#include "base/GlobalProperties.h"
 #include "content/episode1/scenes/PlayerSkeleton.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"

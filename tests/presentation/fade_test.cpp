@@ -1,4 +1,4 @@
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "presentation/CameraFade.h"

@@ -1,6 +1,6 @@
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
 #include "platform/text.h"

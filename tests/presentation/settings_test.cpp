@@ -1,6 +1,6 @@
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/postfx.h"
 #include "platform/ui.h"
 #include "presentation/AudioManager.h"

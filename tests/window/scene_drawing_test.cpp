@@ -1,6 +1,6 @@
 #include "OffscreenPicture.h"
+#include "base/GlobalProperties.h"
 #include "content/episode1/scenes/MainCamera.h"
-#include "core/base/GlobalProperties.h"
 #include "host/window/Palette.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"

@@ -1,14 +1,14 @@
 #include "content/episode1/scenes/Credits.h"
 
+#include "content/episode1/Credits_Animation.h"
+#include "content/episode1/Credits_Setting.h"
+#include "content/episode1/End_Credits.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "content/episode1/scenes/MainCamera.h"
 #include "content/episode1/scenes/SceneControllers.h"
 #include "content/episode1/scenes/SceneFlowObjects.h"
 #include "content/episode1/scenes/UiLayout.h"
-#include "core/Credits_Setting.h"
 #include "platform/text.h"
-#include "presentation/Credits_Animation.h"
-#include "presentation/End_Credits.h"
 
 namespace {
 constexpr float kRollSeconds = 40;

@@ -1,4 +1,4 @@
-#include "presentation/End_Credits.h"
+#include "content/episode1/End_Credits.h"
 
 #include "presentation/CreditsInGame.h"
 

@@ -1,8 +1,8 @@
-#include "core/Credits_Setting.h"
+#include "content/episode1/Credits_Setting.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "presentation/AudioManager.h"

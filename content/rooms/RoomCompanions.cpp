@@ -1,6 +1,6 @@
-#include "content/episode1/RoomCompanions.h"
+#include "content/rooms/RoomCompanions.h"
 
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "interaction/Interaction.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/NavAgent.h"

@@ -1,7 +1,7 @@
-#include "core/base/LanguageObjects.h"
+#include "base/LanguageObjects.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 
 namespace {
 void SetActive(const platform::Weak<platform::GameObject>& object, bool active) {

@@ -1,7 +1,7 @@
-#include "core/base/GlobalProperties.h"
+#include "base/GlobalProperties.h"
 
-#include "core/base/ComponentLookup.h"
-#include "core/base/GameControllerBase.h"
+#include "base/ComponentLookup.h"
+#include "base/GameControllerBase.h"
 
 using component_lookup::ComponentOfNamed;
 using platform::GameObject;

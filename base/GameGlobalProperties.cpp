@@ -1,9 +1,9 @@
-#include "core/base/GameGlobalProperties.h"
+#include "base/GameGlobalProperties.h"
 
-#include "core/base/ComponentLookup.h"
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/GlobalState.h"
+#include "base/ComponentLookup.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
+#include "base/GlobalState.h"
 #include "platform/animation.h"
 #include "platform/text.h"
 

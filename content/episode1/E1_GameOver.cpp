@@ -1,9 +1,9 @@
-#include "core/E1_GameOver.h"
+#include "content/episode1/E1_GameOver.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
+#include "base/LanguageObjects.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/LanguageObjects.h"
 #include "platform/text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/PuzzleHelp.h"

@@ -1,7 +1,7 @@
-#include "core/base/InputLock.h"
+#include "base/InputLock.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 
 void SetInputLocked(bool locked) {
     if (GameControllerBase* controller = GlobalProperties::Controller()) {

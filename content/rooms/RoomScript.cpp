@@ -1,9 +1,9 @@
-#include "content/episode1/RoomScript.h"
+#include "content/rooms/RoomScript.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
+#include "base/GlobalState.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
-#include "core/base/GlobalState.h"
 #include "interaction/Pickup.h"
 #include "inventory/Item.h"
 #include "platform/engine.h"

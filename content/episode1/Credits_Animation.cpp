@@ -1,6 +1,6 @@
-#include "presentation/Credits_Animation.h"
+#include "content/episode1/Credits_Animation.h"
 
-#include "core/base/LanguageObjects.h"
+#include "base/LanguageObjects.h"
 
 void Credits_Animation::OnFirstFrame() {
     ActivateForLanguage(imageEn, imageFa);

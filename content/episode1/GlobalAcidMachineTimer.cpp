@@ -1,7 +1,7 @@
-#include "presentation/GlobalAcidMachineTimer.h"
+#include "content/episode1/GlobalAcidMachineTimer.h"
 
-#include "core/base/GameControllerBase.h"
-#include "core/base/GlobalProperties.h"
+#include "base/GameControllerBase.h"
+#include "base/GlobalProperties.h"
 #include "presentation/ReverseTimer.h"
 
 namespace {

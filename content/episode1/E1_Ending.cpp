@@ -1,8 +1,8 @@
-#include "core/E1_Ending.h"
+#include "content/episode1/E1_Ending.h"
 
+#include "base/GameGlobalProperties.h"
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GameGlobalProperties.h"
-#include "core/base/GlobalProperties.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/ItemSlot.h"
 #include "platform/engine.h"

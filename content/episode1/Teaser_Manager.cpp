@@ -1,6 +1,6 @@
-#include "core/Teaser_Manager.h"
+#include "content/episode1/Teaser_Manager.h"
 
-#include "core/base/LanguageObjects.h"
+#include "base/LanguageObjects.h"
 #include "platform/engine.h"
 #include "presentation/CameraFade.h"
 

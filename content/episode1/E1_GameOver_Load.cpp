@@ -1,7 +1,7 @@
-#include "core/E1_GameOver_Load.h"
+#include "content/episode1/E1_GameOver_Load.h"
 
+#include "base/GlobalProperties.h"
 #include "core/GameController.h"
-#include "core/base/GlobalProperties.h"
 #include "platform/engine.h"
 
 void E1_GameOver_Load::OnTap() {
