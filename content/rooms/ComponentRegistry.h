@@ -65,7 +65,8 @@ public:
     const std::vector<std::string>& lookups() const { return lookups_; }
     // Whether a component is of exactly this type.
     bool Matches(const platform::Component& component) const {
-        return typeid(component) == typeid(*prototype_);
+        const platform::Component& built = *prototype_;
+        return typeid(component) == typeid(built);
     }
 
     void AddField(ComponentField field) { fields_.push_back(std::move(field)); }

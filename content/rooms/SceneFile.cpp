@@ -187,7 +187,8 @@ private:
         for (const auto& [key, value] : object.items()) {
             const std::string where = at + "/" + key;
             if (std::find_if(std::begin(kObjectKeys), std::end(kObjectKeys),
-                             [&](const char* k) { return key == k; }) == std::end(kObjectKeys)) {
+                             [&name = key](const char* k) { return name == k; }) ==
+                std::end(kObjectKeys)) {
                 Problem(where, "unknown field " + Quoted(key) + " of an object");
             } else if ((key == "tag" && !value.is_string()) ||
                        (key == "layer" && !value.is_number_integer()) ||

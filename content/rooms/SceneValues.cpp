@@ -64,8 +64,8 @@ bool HasOnly(const SceneJson& j, std::initializer_list<const char*> keys) {
         return false;
     }
     for (const auto& [key, value] : j.items()) {
-        if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) ==
-            keys.end()) {
+        if (std::find_if(keys.begin(), keys.end(),
+                         [&name = key](const char* k) { return name == k; }) == keys.end()) {
             return false;
         }
     }
