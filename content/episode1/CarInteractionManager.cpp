@@ -88,6 +88,9 @@ void CarInteractionManager::UseHose_Satisfied() {
     SayHoseLines();
     isUseHoseSatisfied = true;
     useHose->IsEnabled = false;
+    // The tap that brought the hose is spent on it; left set, the character still at the van
+    // would answer it as an empty-handed tap and say the same lines again.
+    clicked = false;
 }
 
 void CarInteractionManager::UseCan_Satisfied() {

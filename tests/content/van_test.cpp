@@ -50,7 +50,6 @@ TEST_F(VanTest, TheHoseGoesInWithTwoLinesAndOpensTheGasCanUse) {
     world.EnterFrom(3, 2);
     PutTheHoseIn();
     world.RunSeconds(6);
-    // The use speaks them, and the character standing at the tapped van speaks them again.
     ASSERT_GE(world.lines.size(), 2U);
     EXPECT_EQ(std::vector<std::string>(world.lines.end() - 2, world.lines.end()),
               (std::vector<std::string>{kHoseLine, kContainerLine}));
@@ -61,6 +60,14 @@ TEST_F(VanTest, TheHoseGoesInWithTwoLinesAndOpensTheGasCanUse) {
     EXPECT_FALSE(use("E1R6Hose").IsEnabled);
     EXPECT_TRUE(use("E1R4GasCan").IsEnabled);
     EXPECT_FALSE(world.Holds("E1R6Hose"));
+}
+
+TEST_F(VanTest, TheTapThatPutsTheHoseInSaysItsTwoLinesOnlyOnce) {
+    world.EnterFrom(3, 2);
+    world.lines.clear();
+    PutTheHoseIn();
+    world.RunSeconds(10);
+    EXPECT_EQ(world.lines, (std::vector<std::string>{kHoseLine, kContainerLine}));
 }
 
 TEST_F(VanTest, TappingTheVanEmptyHandedWithTheHoseInRepeatsTheHoseLines) {
