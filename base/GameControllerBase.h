@@ -22,6 +22,9 @@ public:
 
     std::string Language = "EN";
     bool isInputLocked = false;
+    // The inventory window's own hold, apart from the lock above: closing the window gives back
+    // only this, never a lock a cut-scene or a walk to a door holds. Read both via IsInputLocked.
+    bool inventoryHoldsInput = false;
     std::vector<platform::Weak<platform::GameObject>> LockExceptions;
     // Set when the game is won, cleared by a new game, restored by a load.
     bool isGameFinished = false;

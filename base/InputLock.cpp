@@ -9,7 +9,13 @@ void SetInputLocked(bool locked) {
     }
 }
 
+void SetInventoryHoldsInput(bool held) {
+    if (GameControllerBase* controller = GlobalProperties::Controller()) {
+        controller->inventoryHoldsInput = held;
+    }
+}
+
 bool IsInputLocked() {
     const GameControllerBase* controller = GlobalProperties::Controller();
-    return controller != nullptr && controller->isInputLocked;
+    return controller != nullptr && (controller->isInputLocked || controller->inventoryHoldsInput);
 }

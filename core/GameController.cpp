@@ -155,7 +155,9 @@ bool GameController::KeypadShown() const {
     return keypad != nullptr && keypad->transform().localScale != Vec3::Zero();
 }
 
+// Left open under the hidden button, the window's tiles would still take taps.
 void GameController::StartCutScene() {
+    CloseInventoryWindow();
     if (auto* button = GlobalProperties::InventoryButton()) {
         button->Hide();
     }

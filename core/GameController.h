@@ -50,7 +50,7 @@ public:
     void UseDoor(int roomNumber, platform::Vec3 entryPostion, std::string entryOriginNode,
                  std::string entryDestinationNode, Direction entryDirection,
                  std::string entryPathName) override;
-    // Hides the in-game buttons and the countdown display.
+    // Closes the inventory window, hides the in-game buttons and the countdown display.
     void StartCutScene();
     // Shows the in-game buttons again, and the countdown display while the countdown runs.
     void EndCutScene();

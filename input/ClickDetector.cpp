@@ -2,6 +2,7 @@
 
 #include "base/GameControllerBase.h"
 #include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -175,8 +176,7 @@ bool ClickDetector::ObjectHitTest(Vec2 world) {
 }
 
 bool ClickDetector::InputLocked() {
-    const GameControllerBase* controller = GlobalProperties::Controller();
-    return controller != nullptr && controller->isInputLocked;
+    return IsInputLocked();
 }
 
 bool ClickDetector::PassesLockExceptions(const ClickList& clickData) {

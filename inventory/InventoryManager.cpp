@@ -190,7 +190,7 @@ void InventoryManager::OpenWindow() {
     page = 0;
     RenderInventory();
     transform().localScale = defaultScale;
-    SetInputLocked(true);
+    SetInventoryHoldsInput(true);
     if (inventoryBackground) {
         SetActive(inventoryBackground, true);
         SetActive(InventoryLeftSidePanel, true);
@@ -203,7 +203,7 @@ bool InventoryManager::CloseWindow() {
         return false;
     }
     transform().localScale = Vec3::Zero();
-    SetInputLocked(false);
+    SetInventoryHoldsInput(false);
     if (inventoryBackground) {
         SetActive(inventoryBackground, false);
         SetActive(InventoryLeftSidePanel, false);

@@ -29,7 +29,7 @@ void UsingSlot::Clear() {
 
 void UsingSlot::OnPressed() {
     if (const GameControllerBase* controller = gameController.get();
-        controller != nullptr && controller->isInputLocked) {
+        controller != nullptr && (controller->isInputLocked || controller->inventoryHoldsInput)) {
         return;
     }
     Clear();

@@ -1,7 +1,7 @@
 #include "navigation/NavPathDetector.h"
 
-#include "base/GameControllerBase.h"
 #include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavNode.h"
 #include "navigation/NavPathFinder.h"
@@ -17,10 +17,6 @@ bool Holds(const std::vector<NavNode*>& list, const NavNode* node) {
     return node != nullptr && std::find(list.begin(), list.end(), node) != list.end();
 }
 
-bool InputLocked() {
-    const GameControllerBase* controller = GlobalProperties::Controller();
-    return controller != nullptr && controller->isInputLocked;
-}
 } // namespace
 
 void NavPathDetector::OnFirstFrame() {
@@ -50,7 +46,7 @@ void NavPathDetector::ClickDetector_DoubleClickMissed(Vec2 /*position*/) {
 void NavPathDetector::ClickDetector_GameObjectClicked(const ClickDetector::ClickList& clickData,
                                                       Vec2 worldClickPosition) {
     NavAgent* agent = GlobalProperties::Agent();
-    if (InputLocked() || agent == nullptr) {
+    if (IsInputLocked() || agent == nullptr) {
         return;
     }
     agent->desiredPosition = worldClickPosition;

@@ -1,4 +1,5 @@
 #include "base/GlobalProperties.h"
+#include "base/InputLock.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
@@ -67,7 +68,7 @@ struct InventoryTest : ::testing::Test {
 
     InventoryManager& inventory() const { return *GlobalProperties::Inventory(); }
     ItemSlot& usingSlot() const { return *GlobalProperties::UsingSlot(); }
-    bool locked() const { return world.controller().isInputLocked; }
+    static bool locked() { return IsInputLocked(); }
     Item& item(const char* name) const {
         return *platform::Scenes().Find(name)->GetComponent<Item>();
     }
