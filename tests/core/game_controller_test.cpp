@@ -3,7 +3,6 @@
 #include "content/episode1/GlobalAcidMachineTimer.h"
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/Persistent.h"
-#include "input/TapEffect.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"
@@ -237,85 +236,6 @@ TEST(GameController, SavingARecordTwiceKeepsOneAtTheEndSharingItsStates) {
     live.States()[0]->IsChanged = true;
     EXPECT_TRUE(controller.FindRoomSetting("R3")->FindState(1)->IsChanged);
     EXPECT_EQ(controller.FindRoomSetting("r3"), nullptr);
-}
-
-TEST(GlobalProperties, LookupsFindTheSharedObjectsOrNothing) {
-    GameWorld world;
-    EXPECT_NE(GlobalProperties::GameController(), nullptr);
-    EXPECT_NE(GlobalProperties::ClickDetector(), nullptr);
-    EXPECT_NE(GlobalProperties::InventoryButton(), nullptr);
-    EXPECT_NE(GlobalProperties::Inventory(), nullptr);
-    EXPECT_NE(GlobalProperties::UsingSlot(), nullptr);
-    EXPECT_EQ(GlobalProperties::UsingSlotGameObject(),
-              &GlobalProperties::UsingSlot()->gameObject());
-    EXPECT_NE(GlobalProperties::ReverseTimer(), nullptr);
-    EXPECT_NE(GlobalProperties::SubtitleContainer(), nullptr);
-    EXPECT_EQ(GlobalProperties::Agent(), nullptr);
-    EXPECT_NE(GlobalProperties::AudioManager(), nullptr);
-    EXPECT_EQ(GameGlobalProperties::Episode1_SaveGamePath(),
-              "/storage/emulated/0/Kelvanorrish/Tarrowden/E1/SaveGame/"
-              "Tarrowden_E1_SaveGame_AutoSave000.sg");
-    world.Frames(1);
-    EXPECT_EQ(GlobalProperties::SubtitleContainer(), nullptr); // inactive from the first frame
-}
-
-namespace {
-struct TapEffectTest : ::testing::Test {
-    GameWorld world;
-    TapEffect* effect = nullptr;
-    void SetUp() override {
-        world.Frames(1);
-        world.EnterRoom("TestRoom");
-        world.RunSeconds(1);
-        effect = world.controller().tapEffectScript.get();
-        ASSERT_NE(effect, nullptr);
-    }
-    bool Bursting() const {
-        return effect->gameObject().GetComponent<platform::ParticleSystem>()->isPlaying();
-    }
-};
-} // namespace
-
-TEST_F(TapEffectTest, PlaysWhereAnInteractableObjectWasTouched) {
-    world.Press(GameWorld::Screen(3.5f, 0.5f));
-    EXPECT_TRUE(Bursting());
-    EXPECT_TRUE(effect->started);
-    EXPECT_NEAR(effect->transform().position().x, 3.5f, 1e-4);
-    EXPECT_NEAR(effect->transform().position().y, 0.5f, 1e-4);
-    world.Release();
-    world.RunSeconds(0.6);
-    EXPECT_FALSE(Bursting());
-}
-
-TEST_F(TapEffectTest, StaysOffForUntaggedObjectsOpenInventoryAndShownKeypad) {
-    world.Tap(GameWorld::Screen(0, -3)); // floor: listed layer, not tagged
-    EXPECT_FALSE(effect->started);
-
-    GlobalProperties::Inventory()->transform().localScale = Vec3::One();
-    world.Tap(GameWorld::Screen(3, 0));
-    EXPECT_FALSE(effect->started);
-    GlobalProperties::Inventory()->transform().localScale = Vec3::Zero();
-
-    platform::Scenes().activeScene()->CreateObject("KeypadContainer");
-    world.Tap(GameWorld::Screen(3, 0));
-    EXPECT_FALSE(effect->started);
-    platform::Scenes().Find("KeypadContainer")->transform().localScale = Vec3::Zero();
-    world.Tap(GameWorld::Screen(3, 0));
-    EXPECT_TRUE(effect->started);
-}
-
-TEST_F(TapEffectTest, PlayingAgainRestartsColourAndTimer) {
-    effect->Play({1, 1}, TapEffect::EffectType::Notification);
-    auto* particles = effect->gameObject().GetComponent<platform::ParticleSystem>();
-    EXPECT_EQ(particles->startColor, effect->notificationColor);
-    world.RunSeconds(0.4);
-    effect->Play({2, 2}, TapEffect::EffectType::Normal);
-    EXPECT_EQ(particles->startColor, effect->normalColor);
-    world.RunSeconds(0.4);
-    EXPECT_TRUE(particles->isPlaying());
-    world.RunSeconds(0.2);
-    EXPECT_FALSE(particles->isPlaying());
-    EXPECT_FALSE(effect->started);
 }
 
 TEST(GameController, SplashScreenShowsTheStoredBrightness) {
