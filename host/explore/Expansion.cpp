@@ -155,7 +155,8 @@ json ToJson(const TrialResult& trial) {
             {"scene", trial.scene},
             {"busy", trial.busySeconds},
             {"findings", findings},
-            {"failedLine", trial.failedLine}};
+            {"failedLine", trial.failedLine},
+            {"interrupted", trial.interrupted}};
 }
 
 TrialResult TrialFromJson(const json& j) {
@@ -173,6 +174,7 @@ TrialResult TrialFromJson(const json& j) {
     trial.scene = j.at("scene");
     trial.busySeconds = j.at("busy");
     trial.failedLine = j.at("failedLine");
+    trial.interrupted = j.at("interrupted");
     for (const json& finding : j.at("findings")) {
         trial.findings.push_back({finding.at("kind"), finding.at("text")});
     }

@@ -2,6 +2,7 @@
 
 #include "host/headless/StartupError.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -156,11 +157,18 @@ void Explorer::ExpandLevel(const std::vector<int>& level, std::vector<int>& next
         collect();
     }
     for (auto& [state, result] : done) {
-        Merge(result, next);
+        MergeState(result);
+    }
+    // Plain actions first, over the whole level: a state an interrupted action also reaches
+    // keeps a plain path, whose replay does not hang on the in-game menu's real-time waits.
+    for (const bool interrupted : {false, true}) {
+        for (auto& [state, result] : done) {
+            MergeTrials(result, interrupted, next);
+        }
     }
 }
 
-void Explorer::Merge(const ExpansionResult& result, std::vector<int>& next) {
+void Explorer::MergeState(const ExpansionResult& result) {
     StateGraph::State& from = graph_.state(result.state);
     from.expanded = result.findings.empty() || result.findings.front().kind != "replay";
     // A state left unexplored makes the search bounded, whatever stopped it.
@@ -169,7 +177,15 @@ void Explorer::Merge(const ExpansionResult& result, std::vector<int>& next) {
     for (const Finding& finding : result.findings) {
         Note(finding, path, from.label);
     }
+}
+
+void Explorer::MergeTrials(const ExpansionResult& result, bool interrupted,
+                           std::vector<int>& next) {
+    const std::vector<std::string> path = graph_.PathTo(result.state);
     for (const TrialResult& trial : result.trials) {
+        if (trial.interrupted != interrupted) {
+            continue;
+        }
         std::vector<std::string> script = path;
         script.insert(script.end(), trial.lines.begin(), trial.lines.end());
         for (const Finding& finding : trial.findings) {

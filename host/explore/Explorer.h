@@ -29,7 +29,8 @@ private:
     };
 
     void ExpandLevel(const std::vector<int>& level, std::vector<int>& next);
-    void Merge(const ExpansionResult& result, std::vector<int>& next);
+    void MergeState(const ExpansionResult& result);
+    void MergeTrials(const ExpansionResult& result, bool interrupted, std::vector<int>& next);
     void Note(const Finding& finding, std::vector<std::string> script, const std::string& label);
     void Progress(int depth, std::size_t frontier, bool force);
     bool OutOfTime() const;

@@ -188,6 +188,7 @@ TrialResult TrialRunner::Try(const ExploreAction& action, std::optional<double> 
             return result;
         }
         const ExploreAction& interrupt = interrupts[interruptIndex];
+        result.interrupted = true;
         result.label += " / at " + FormatNumber(*interruptAt) + " s " + interrupt.label;
         for (const std::string& line : interrupt.lines) {
             if (!PlayLine(line, result)) {

@@ -30,6 +30,8 @@ struct TrialResult {
     // Game seconds from the action's last input until the game was quiet again.
     double busySeconds = 0;
     std::vector<Finding> findings;
+    // The action was interrupted while it had not settled.
+    bool interrupted = false;
     // The line that could not be played, when the end is Failed.
     std::string failedLine;
 };

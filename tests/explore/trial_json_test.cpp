@@ -15,6 +15,7 @@ TEST(TrialJson, EveryFieldOfATryCrossesTheFork) {
     trial.busySeconds = 2.5;
     trial.findings = {{"stuck", "no quiet moment"}};
     trial.failedLine = "tap-object InventoryNextPage";
+    trial.interrupted = true;
     const TrialResult back = TrialFromJson(ToJson(trial));
     EXPECT_EQ(back.label, trial.label);
     EXPECT_EQ(back.lines, trial.lines);
@@ -27,4 +28,5 @@ TEST(TrialJson, EveryFieldOfATryCrossesTheFork) {
     EXPECT_EQ(back.findings[0].kind, "stuck");
     EXPECT_EQ(back.findings[0].text, "no quiet moment");
     EXPECT_EQ(back.failedLine, trial.failedLine);
+    EXPECT_EQ(back.interrupted, trial.interrupted);
 }
