@@ -49,9 +49,12 @@ DirSnapshot Snapshot(const fs::path& dir) {
     return files;
 }
 
+// Empties the directory rather than replacing it: the game's storage holds the data directory
+// open, and writes into a removed one would fail.
 void Restore(const fs::path& dir, const DirSnapshot& files) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        fs::remove_all(entry.path());
+    }
     for (const auto& [name, text] : files) {
         fs::create_directories((dir / name).parent_path());
         WriteText(dir / name, text);

@@ -18,7 +18,7 @@ After each action the game plays until it is quiet again, shows the ending, or 1
 It reports every state from which no path reaches the goal without a new game (soft-locks;
 quitting and resuming, and a game over's reload, are paths), every crash or sanitizer report,
 input not taken for 90 s outside a cut-scene, no quiet moment for 120 s, exception lines in the
-log, and saves the reader refuses.
+log, saves that fail and saves the reader refuses.
 
 Options:
   --jobs N        games played at once (default: one per core)

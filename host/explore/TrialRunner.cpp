@@ -31,7 +31,9 @@ TrialRunner::TrialRunner(HeadlessHost& host, std::string language, std::string g
     : host_(host), language_(std::move(language)), goal_(std::move(goal)) {
     host_.WatchLog([this](std::string_view line) {
         if (line.starts_with("error in ")) {
-            exceptionLines_.emplace_back(line);
+            logFindings_.push_back({"exception", std::string(line)});
+        } else if (line.starts_with("game not saved")) {
+            logFindings_.push_back({"save-failed", std::string(line)});
         }
     });
 }
@@ -149,10 +151,8 @@ void TrialRunner::SettleInto(TrialResult& result) {
     if (seen.saveFile.starts_with("refused")) {
         result.findings.push_back({"save-refused", "the auto-save is refused: " + seen.saveFile});
     }
-    for (const std::string& line : exceptionLines_) {
-        result.findings.push_back({"exception", line});
-    }
-    exceptionLines_.clear();
+    result.findings.insert(result.findings.end(), logFindings_.begin(), logFindings_.end());
+    logFindings_.clear();
 }
 
 TrialResult TrialRunner::Try(const ExploreAction& action, std::optional<double> interruptAt,
@@ -160,7 +160,7 @@ TrialResult TrialRunner::Try(const ExploreAction& action, std::optional<double> 
     TrialResult result;
     result.label = action.label;
     result.newGame = action.newGame;
-    exceptionLines_.clear();
+    logFindings_.clear();
     for (const std::string& line : action.lines) {
         if (!(line == kPutAway ? PutAway(result) : PlayLine(line, result))) {
             return result;

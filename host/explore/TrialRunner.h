@@ -40,7 +40,8 @@ struct TrialResult {
 // a second, it shows the goal scene, or 120 s of game time have passed without a quiet moment.
 class TrialRunner {
 public:
-    // The host must have started; the runner watches its log for exception lines.
+    // The host must have started; the runner watches its log for exception lines and failed
+    // saves.
     TrialRunner(HeadlessHost& host, std::string language, std::string goal);
 
     // Plays script lines as they are (a replay); false when one of them could not be played.
@@ -81,7 +82,8 @@ private:
     float lastY_ = 0;
     std::string language_;
     std::string goal_;
-    std::vector<std::string> exceptionLines_;
+    // Exception lines and failed saves in the log since the last settling.
+    std::vector<Finding> logFindings_;
     long lockedFrames_ = 0;
     bool lockReported_ = false;
 };
