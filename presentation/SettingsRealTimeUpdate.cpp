@@ -7,6 +7,9 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SettingsPreferences.h"
 
+#include <optional>
+#include <string_view>
+
 namespace {
 // A slider at 55 leaves the mixer at 0 dB.
 constexpr float kVolumeOffsetDb = 55;
@@ -31,6 +34,22 @@ void SetVolume(const std::shared_ptr<platform::AudioMixerGroup>& group, const ch
         group->audioMixer().SetFloat(parameter, value - kVolumeOffsetDb);
     }
 }
+
+// Whether SetVolume would leave the group as it is.
+bool VolumeIs(const std::shared_ptr<platform::AudioMixerGroup>& group, const char* parameter,
+              float value) {
+    if (!group) {
+        return true;
+    }
+    const std::optional<float> db = group->audioMixer().GetFloat(parameter);
+    return !db || *db == value - kVolumeOffsetDb;
+}
+
+platform::PostProcessStack* MainCameraStack() {
+    const platform::Camera* camera = platform::Camera::main();
+    return camera != nullptr ? camera->gameObject().GetComponent<platform::PostProcessStack>()
+                             : nullptr;
+}
 } // namespace
 
 void SettingsRealTimeUpdate::OnCreated() {
@@ -38,7 +57,10 @@ void SettingsRealTimeUpdate::OnCreated() {
 }
 
 void SettingsRealTimeUpdate::OnFrame() {
-    UpdateSettings();
+    ReadSliders();
+    if (!Applied()) {
+        Apply();
+    }
 }
 
 void SettingsRealTimeUpdate::ReloadSettings() {
@@ -57,15 +79,26 @@ void SettingsRealTimeUpdate::ReloadSettings() {
 
 void SettingsRealTimeUpdate::UpdateSettings() {
     ReadSliders();
+    Apply();
+}
+
+void SettingsRealTimeUpdate::Apply() const {
     ApplyVolumes();
     if (PPE_Enabled) {
         ApplyBrightness();
     }
 }
 
+// The manager keeps its sources in step with its records itself (on creation and after each
+// change it is told of), so the re-sync ApplyVolumes adds changes nothing while the volumes hold.
+bool SettingsRealTimeUpdate::Applied() const {
+    return VolumesApplied() && (!PPE_Enabled || BrightnessApplied());
+}
+
 void SettingsRealTimeUpdate::ReadSliders() {
     const GameControllerBase* controller = GlobalProperties::Controller();
-    const std::string language = controller != nullptr ? controller->Language : "";
+    const std::string_view language =
+        controller != nullptr ? std::string_view(controller->Language) : std::string_view();
     if (language == "EN") {
         ReadSlider(sfx_en, new_float_sfx);
         ReadSlider(music_en, new_float_music);
@@ -87,11 +120,14 @@ void SettingsRealTimeUpdate::ApplyVolumes() const {
     manager->UpdateSoundClips();
 }
 
+bool SettingsRealTimeUpdate::VolumesApplied() const {
+    const AudioManager* manager = GlobalProperties::AudioManager();
+    return manager == nullptr || (VolumeIs(manager->fxMixerGroup, "SFX", new_float_sfx) &&
+                                  VolumeIs(manager->musicMixerGroup, "Music", new_float_music));
+}
+
 void SettingsRealTimeUpdate::ApplyBrightness() const {
-    const platform::Camera* camera = platform::Camera::main();
-    auto* stack = camera != nullptr
-                      ? camera->gameObject().GetComponent<platform::PostProcessStack>()
-                      : nullptr;
+    platform::PostProcessStack* stack = MainCameraStack();
     if (stack == nullptr) {
         return;
     }
@@ -102,4 +138,16 @@ void SettingsRealTimeUpdate::ApplyBrightness() const {
     platform::ColorGrading grading = *stack->profile->colorGrading;
     grading.postExposure = new_float_brightness * kExposureStops;
     stack->profile->colorGrading = grading;
+}
+
+bool SettingsRealTimeUpdate::BrightnessApplied() const {
+    const platform::PostProcessStack* stack = MainCameraStack();
+    if (stack == nullptr) {
+        return true;
+    }
+    if (!stack->enabled) {
+        return false;
+    }
+    return !stack->profile || !stack->profile->colorGrading ||
+           stack->profile->colorGrading->postExposure == new_float_brightness * kExposureStops;
 }

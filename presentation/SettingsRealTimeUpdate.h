@@ -3,8 +3,10 @@
 #include "platform/component.h"
 #include "platform/ui.h"
 
-// Applies the volume and brightness sliders of one settings panel on every frame, so a change is
-// heard and seen at once; the stored values come back on a reload.
+// Applies the volume and brightness sliders of one settings panel: each frame it compares them
+// with the mixer and the main camera's picture and applies them where they differ (a slider
+// moved, the language or the camera changed), so a change is heard and seen at once and an
+// unchanged frame costs a comparison; the stored values come back on a reload.
 class SettingsRealTimeUpdate : public platform::Component {
 public:
     platform::Weak<platform::UISlider> sfx_en;
@@ -32,6 +34,11 @@ public:
 
 private:
     void ReadSliders();
+    void Apply() const;
+    // Whether the mixer and the picture already hold the values, so Apply would change nothing.
+    bool Applied() const;
+    bool VolumesApplied() const;
+    bool BrightnessApplied() const;
     void ApplyVolumes() const;
     void ApplyBrightness() const;
 };

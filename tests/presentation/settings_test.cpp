@@ -97,6 +97,17 @@ TEST_F(SettingsTest, InPersianOnlyThePersianSlidersAreRead) {
     EXPECT_FLOAT_EQ(settings().new_float_sfx, 20);
 }
 
+TEST_F(SettingsTest, SwitchingTheLanguageAppliesTheOtherPanelWithoutASliderMoving) {
+    Slider("FXSlider_FA").SetValue(20);
+    Slider("BrightnessSlider_FA").SetValue(1);
+    world.Frames(3);
+    EXPECT_FLOAT_EQ(Db("SFX"), 5);
+    world.controller().Language = "FA";
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(Db("SFX"), -35);
+    EXPECT_FLOAT_EQ(Exposure(), 3);
+}
+
 TEST_F(SettingsTest, AnotherLanguageKeepsTheValuesLastApplied) {
     world.controller().Language = "DE";
     Slider("FXSlider").SetValue(10);
