@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -92,6 +93,19 @@ private:
     std::size_t at_ = 0;
 };
 
+// The line of the part at the pointer, else of the nearest enclosing part that has one.
+int LineOf(const std::map<std::string, int>& lines, std::string pointer) {
+    while (true) {
+        if (const auto found = lines.find(pointer); found != lines.end()) {
+            return found->second;
+        }
+        if (pointer.empty()) {
+            return 1;
+        }
+        pointer.erase(pointer.rfind('/'));
+    }
+}
+
 const char* const kObjectKeys[] = {"name",   "parent",   "tag",   "layer",
                                    "active", "position", "scale", "components"};
 
@@ -126,7 +140,7 @@ public:
         const SceneJson& j = file_.json();
         if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
             Problem("", "a scene file is {\"scene\": NAME, \"objects\": [...]}");
-            return problems_;
+            return file_.Problems(found_);
         }
         for (const auto& [key, value] : j.items()) {
             if (key != "scene" && key != "objects") {
@@ -139,12 +153,12 @@ public:
         CollectObjects(j["objects"]);
         CheckComponents(j["objects"]);
         CheckNeededPaths();
-        return problems_;
+        return file_.Problems(found_);
     }
 
 private:
     void Problem(const std::string& pointer, const std::string& message) {
-        problems_.push_back(file_.Problem(pointer, message));
+        found_.emplace_back(pointer, message);
     }
 
     void CollectObjects(const SceneJson& objects) {
@@ -299,7 +313,8 @@ private:
     std::map<std::string, std::string> duplicateAt_;
     std::set<std::string> referenced_;
     std::vector<Needed> needed_;
-    std::vector<std::string> problems_;
+    // Each problem's JSON pointer and message, told with its line at the end.
+    std::vector<std::pair<std::string, std::string>> found_;
 };
 
 class BuiltObjects final : public SceneObjects {
@@ -460,7 +475,7 @@ SceneFile SceneFile::Parse(const std::string& text, std::string source) {
         throw platform::GameError(file.source_ + ":" + std::to_string(line) +
                                   ": not JSON: " + error.what());
     }
-    LineFinder(text, file.lines_).Walk(file.json_, "");
+    file.text_ = text;
     return file;
 }
 
@@ -473,20 +488,18 @@ SceneFile SceneFile::Load(const std::filesystem::path& path) {
     return Parse(text, path.string());
 }
 
-int SceneFile::LineOf(std::string pointer) const {
-    while (true) {
-        if (const auto found = lines_.find(pointer); found != lines_.end()) {
-            return found->second;
-        }
-        if (pointer.empty()) {
-            return 1;
-        }
-        pointer.erase(pointer.rfind('/'));
+std::vector<std::string>
+SceneFile::Problems(const std::vector<std::pair<std::string, std::string>>& found) const {
+    std::vector<std::string> told;
+    if (found.empty()) {
+        return told;
     }
-}
-
-std::string SceneFile::Problem(const std::string& pointer, const std::string& message) const {
-    return source_ + ":" + std::to_string(LineOf(pointer)) + ": " + message;
+    std::map<std::string, int> lines;
+    LineFinder(text_, lines).Walk(json_, "");
+    for (const auto& [pointer, message] : found) {
+        told.push_back(source_ + ":" + std::to_string(LineOf(lines, pointer)) + ": " + message);
+    }
+    return told;
 }
 
 std::vector<std::string> CheckSceneFile(const SceneFile& file, const ComponentRegistry& registry) {

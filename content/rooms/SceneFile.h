@@ -5,12 +5,12 @@
 #include "platform/scene.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A scene file as read: its JSON in the file's order and the line each part starts on, so
-// problems are told as "FILE:LINE: message".
+// A scene file as read: its JSON in the file's order and its text, so problems are told as
+// "FILE:LINE: message".
 class SceneFile {
 public:
     // Parses the text; throws platform::GameError "SOURCE:LINE: message" when it is not JSON.
@@ -20,16 +20,16 @@ public:
 
     const std::string& source() const { return source_; }
     const SceneJson& json() const { return json_; }
-    // The line of the part at a JSON pointer ("/objects/2/components/0/rect"), else of the
-    // nearest enclosing part that has one.
-    int LineOf(std::string pointer) const;
-    // "SOURCE:LINE: message" for the part at the pointer.
-    std::string Problem(const std::string& pointer, const std::string& message) const;
+    // "SOURCE:LINE: message" for each (JSON pointer, message) found, in order: the line of the
+    // part at the pointer ("/objects/2/components/0/rect"), else of the nearest enclosing part
+    // that has one. The lines are found here, once, as only a file with problems needs them.
+    std::vector<std::string>
+    Problems(const std::vector<std::pair<std::string, std::string>>& found) const;
 
 private:
     std::string source_;
+    std::string text_;
     SceneJson json_;
-    std::map<std::string, int> lines_;
 };
 
 // Every problem that keeps the file from building as written, each "FILE:LINE: message":
