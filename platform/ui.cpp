@@ -11,6 +11,22 @@ namespace {
 bool LaysOutInScreenPixels(Vec2 reference) {
     return reference.x <= 0 || reference.y <= 0;
 }
+
+// The elements of an active object and of its active descendants, in drawing order, leaving out
+// the trees of the nearer canvases below it.
+void CollectElements(const GameObject& object, std::vector<UIElement*>& out) {
+    for (const auto& component : object.components()) {
+        if (auto* element = dynamic_cast<UIElement*>(component.get())) {
+            out.push_back(element);
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& below = child->gameObject();
+        if (below.activeInHierarchy() && below.GetComponent<UICanvas>() == nullptr) {
+            CollectElements(below, out);
+        }
+    }
+}
 } // namespace
 
 float UICanvas::scaleFactor() const {
@@ -33,11 +49,16 @@ Rect UICanvas::ToScreen(Rect layout) const {
     return {left + layout.x * s, bottom + layout.y * s, layout.width * s, layout.height * s};
 }
 
+// Walked from the top, a nearer canvas's tree is passed over whole instead of asking every
+// element for its canvas. An element's canvas is the first on its object, so a second canvas on
+// this object holds nothing.
 std::vector<UIElement*> UICanvas::Elements() const {
-    std::vector<UIElement*> below;
-    gameObject().GetComponentsInChildren(below);
-    std::erase_if(below, [this](const UIElement* element) { return element->canvas() != this; });
-    return below;
+    std::vector<UIElement*> elements;
+    const GameObject& root = gameObject();
+    if (root.activeInHierarchy() && root.GetComponent<UICanvas>() == this) {
+        CollectElements(root, elements);
+    }
+    return elements;
 }
 
 const UICanvas* UIElement::canvas() const {

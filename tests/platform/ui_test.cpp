@@ -64,6 +64,36 @@ TEST_F(UITest, ANestedCanvasHoldsItsElementsAtItsOwnSortingOrder) {
     EXPECT_EQ(nested->GetComponent<platform::UICanvas>()->Elements().size(), 1u);
 }
 
+// The canvas's elements in drawing order: its own and its active descendants', without those
+// of a nearer canvas's tree (the nested canvas's object included) or of an inactive object.
+TEST_F(UITest, ACanvasHoldsItsActiveTreeInDrawingOrderButNotANestedCanvassTree) {
+    platform::Scene& scene = *world.engine->scenes().activeScene();
+    auto& own = canvas->AddComponent<UIImage>();
+    GameObject* nested = &scene.CreateObject("Nested", back);
+    nested->AddComponent<UIImage>();
+    nested->AddComponent<platform::UICanvas>();
+    scene.CreateObject("insideNested", nested).AddComponent<UIImage>();
+    GameObject* deep = &scene.CreateObject("deep", back);
+    auto& deepText = deep->AddComponent<platform::UIText>();
+    GameObject* hidden = &scene.CreateObject("hidden", front);
+    hidden->AddComponent<UIImage>();
+    scene.CreateObject("belowHidden", hidden).AddComponent<UIImage>();
+    hidden->SetActive(false);
+
+    const std::vector<platform::UIElement*> expected{&own, back->GetComponent<UIImage>(), &deepText,
+                                                     front->GetComponent<UIImage>()};
+    EXPECT_EQ(canvas->GetComponent<platform::UICanvas>()->Elements(), expected);
+    EXPECT_EQ(nested->GetComponent<platform::UICanvas>()->Elements().size(), 2u);
+    canvas->SetActive(false);
+    EXPECT_TRUE(canvas->GetComponent<platform::UICanvas>()->Elements().empty());
+}
+
+TEST_F(UITest, ASecondCanvasOnAnObjectHoldsNothing) {
+    auto& second = canvas->AddComponent<platform::UICanvas>();
+    EXPECT_TRUE(second.Elements().empty());
+    EXPECT_EQ(canvas->GetComponent<platform::UICanvas>()->Elements().size(), 2u);
+}
+
 TEST_F(UITest, HiddenByScaleOrInactiveElementsAreNotHit) {
     front->transform().localScale = platform::Vec3::Zero();
     EXPECT_EQ(Hit({150, 150}), (std::vector<GameObject*>{back}));
