@@ -6,7 +6,7 @@
 
 // A slot that shows one item: a tile of the inventory window, or the using slot. Its first
 // child carries the image of the item's picture.
-class ItemSlot : public platform::Component {
+class ItemSlot final : public platform::Component {
 public:
     ItemDefinition item;
     // On a tile: the using slot's ItemSlot; scene data.

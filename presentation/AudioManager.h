@@ -25,7 +25,7 @@ struct Sound {
 
 // Plays the game's sounds and music by name, each record on its own audio source of the
 // repository object, effects and music on their own mixer groups.
-class AudioManager : public platform::Component {
+class AudioManager final : public platform::Component {
 public:
     std::shared_ptr<platform::AudioMixerGroup> fxMixerGroup;
     std::shared_ptr<platform::AudioMixerGroup> musicMixerGroup;
