@@ -96,6 +96,29 @@ int CheckPictures(const AssetManifest& manifest, const AssetUse& use, std::ostre
     return missing;
 }
 
+// A door's "open" whatever its picture holds; an object's states where its picture has clips.
+int CheckClips(const AssetManifest& manifest, const AssetUse& use, std::ostream& out) {
+    int missing = 0;
+    auto check = [&](const auto& wanted, bool onlyWithClips) {
+        for (const auto& [name, clips] : wanted) {
+            const AssetManifest::Picture* picture = manifest.FindPicture(name);
+            if (picture == nullptr || (onlyWithClips && picture->clips.empty())) {
+                continue;
+            }
+            for (const auto& [clip, where] : clips) {
+                if (!picture->clips.contains(clip)) {
+                    out << "no \"" << clip << "\" frames for \"" << name << "\" (" << where
+                        << ")\n";
+                    ++missing;
+                }
+            }
+        }
+    };
+    check(use.clips, false);
+    check(use.states, true);
+    return missing;
+}
+
 int CheckSounds(const AssetManifest& manifest, const AssetUse& use, std::ostream& out) {
     int missing = 0;
     for (const auto& [name, where] : use.sounds) {
@@ -116,5 +139,6 @@ int CheckSounds(const AssetManifest& manifest, const AssetUse& use, std::ostream
 int CheckAssets(const AssetManifest& manifest, std::ostream& out) {
     const ScratchDir dir;
     const AssetUse use = UseOfEveryScene(dir.path());
-    return CheckPictures(manifest, use, out) + CheckSounds(manifest, use, out);
+    return CheckPictures(manifest, use, out) + CheckClips(manifest, use, out) +
+           CheckSounds(manifest, use, out);
 }

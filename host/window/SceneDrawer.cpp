@@ -265,6 +265,21 @@ std::filesystem::path SceneDrawer::FrameOf(const AssetManifest::Picture& picture
     return it->second[static_cast<std::size_t>(frame_ / framesEach) % it->second.size()];
 }
 
+std::filesystem::path SceneDrawer::FrameOfState(const AssetManifest::Picture& picture,
+                                                const platform::GameObject& object,
+                                                const std::string& otherwise) const {
+    const ShownState state = StateOf(object);
+    const auto it = picture.clips.find(state.clip);
+    if (state.clip.empty() || it == picture.clips.end() || it->second.empty()) {
+        return FrameOf(picture, otherwise);
+    }
+    const float played = state.loops ? state.played - std::floor(state.played)
+                                     : std::clamp(state.played, 0.0f, 1.0f);
+    const auto count = it->second.size();
+    const auto index = static_cast<std::size_t>(played * static_cast<float>(count));
+    return it->second[std::min(index, count - 1)];
+}
+
 void SceneDrawer::DrawWorld(platform::Engine& engine) {
     const platform::Camera* camera = platform::Camera::main();
     if (camera == nullptr) {
@@ -330,7 +345,7 @@ void SceneDrawer::DrawTappedObjects(platform::Engine& engine, const platform::Ca
         const Vec3 centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
         const Rect box = ScreenBox(camera, centre, {bounds.width, bounds.height});
         if (const AssetManifest::Picture* picture = assets_.FindPicture(object.name)) {
-            Picture(FrameOf(*picture, ""), box, {1, 1, 1, 1});
+            Picture(FrameOfState(*picture, object, ""), box, {1, 1, 1, 1});
         }
         DebugLabel(object.name, box);
     }
@@ -352,8 +367,8 @@ void SceneDrawer::DrawSprite(const platform::Camera& camera,
             std::abs(position.x - last.x) + std::abs(position.y - last.y) > kStillDistance;
         last = position;
         if (size.x > 0 && size.y > 0) {
-            Picture(FrameOf(*picture, walking ? "walk" : "idle"), ScreenBox(camera, at, size),
-                    sprite.color, scale.x < 0);
+            Picture(FrameOfState(*picture, sprite.gameObject(), walking ? "walk" : "idle"),
+                    ScreenBox(camera, at, size), sprite.color, scale.x < 0);
         }
         DebugLabel(name, ScreenBox(camera, at, size));
         return;

@@ -59,6 +59,11 @@ private:
     // The file a picture shows now: its file, or the frame its clip has reached.
     std::filesystem::path FrameOf(const AssetManifest::Picture& picture,
                                   const std::string& clip) const;
+    // The frame of the clip of the object's state, as far as the state has played; else the
+    // frame of `otherwise`.
+    std::filesystem::path FrameOfState(const AssetManifest::Picture& picture,
+                                       const platform::GameObject& object,
+                                       const std::string& otherwise) const;
 
     void DrawWorld(platform::Engine& engine);
     // Draws the scene's background picture; false when it has none.

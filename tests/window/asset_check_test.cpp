@@ -48,6 +48,29 @@ TEST(AssetCheck, AMissingEntryOrFileIsListedByName) {
     EXPECT_NE(listed.find("no sound for \"FX_Pickup\""), std::string::npos) << listed;
 }
 
+// Names and states the scripts set at run time count too: the splash's picture, room 1's
+// cut-scene states of the character, a door's open picture.
+TEST(AssetCheck, AStateOrANameSetAtRunTimeWithoutItsPictureIsListed) {
+    TempDir dir;
+    const AssetManifest manifest = ChangedManifest(dir, [](nlohmann::json& json) {
+        json["pictures"]["LeftDoor"]["clips"].erase("open");
+        json["pictures"]["Player"]["clips"].erase("hang");
+        json["pictures"].erase("Splash_FA");
+    });
+    std::ostringstream out;
+    EXPECT_EQ(CheckAssets(manifest, out), 3);
+    const std::string listed = out.str();
+    EXPECT_NE(listed.find("no \"open\" frames for \"LeftDoor\" (E1_R6: door LeftDoor)"),
+              std::string::npos)
+        << listed;
+    EXPECT_NE(listed.find("no \"hang\" frames for \"Player\" (E1_R1: state of Player)"),
+              std::string::npos)
+        << listed;
+    EXPECT_NE(listed.find("no picture for \"Splash_FA\" (E1_SplashScreen: splash picture)"),
+              std::string::npos)
+        << listed;
+}
+
 TEST(AssetCheck, AManifestPathOutsideItsFolderIsRefused) {
     TempDir dir;
     EXPECT_THROW(ChangedManifest(dir,
