@@ -8,8 +8,12 @@
 namespace {
 
 constexpr int kRate = 44100;
+constexpr int kChannels = 32;
+constexpr int kBytesPerSample = sizeof(float);
 constexpr double kBlipSeconds = 0.25;
-constexpr double kFadeInSeconds = 0.5;
+// Every tone's frequency is a whole number of hertz and its swell 0.2 Hz, so ten seconds hold
+// whole periods of all of them and the loop joins without a click.
+constexpr double kLoopSeconds = 10;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 std::uint32_t HashOf(const std::string& name) {
@@ -24,82 +28,22 @@ bool IsMusic(const std::string& clip) {
     return clip.starts_with("Music_");
 }
 
-// A decaying tone for an effect.
-double Blip(const SoundPlayer::Voice& voice) {
-    const double attack = std::min(1.0, voice.time / 0.005);
-    return 0.3 * attack * std::exp(-voice.time * 12) *
-           std::sin(kTwoPi * voice.frequency * voice.time);
+double FrequencyOf(const std::string& clip, bool continuous) {
+    const std::uint32_t hash = HashOf(clip);
+    return IsMusic(clip) ? 110 + hash % 110 : continuous ? 90 + hash % 90 : 300 + hash % 600;
 }
 
-// A soft chord (music) or hum (a looping effect) that swells slowly.
-double Loop(const SoundPlayer::Voice& voice) {
-    const double f = voice.frequency;
-    const double t = voice.time;
-    const double fadeIn = std::min(1.0, t / kFadeInSeconds);
+double Blip(double f, double t) {
+    const double attack = std::min(1.0, t / 0.005);
+    return 0.3 * attack * std::exp(-t * 12) * std::sin(kTwoPi * f * t);
+}
+
+double Chord(double f, double t, bool music) {
     const double swell = 0.75 + 0.25 * std::sin(kTwoPi * 0.2 * t);
-    const double tone = IsMusic(voice.clip)
-                            ? std::sin(kTwoPi * f * t) + 0.6 * std::sin(kTwoPi * 1.5 * f * t) +
-                                  0.4 * std::sin(kTwoPi * 2 * f * t)
-                            : std::sin(kTwoPi * f * t);
-    return 0.04 * fadeIn * swell * tone;
-}
-
-class DeviceLock {
-public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-        if (device_ != 0) {
-            SDL_LockAudioDevice(device_);
-        }
-    }
-    ~DeviceLock() {
-        if (device_ != 0) {
-            SDL_UnlockAudioDevice(device_);
-        }
-    }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
-
-private:
-    SDL_AudioDeviceID device_;
-};
-
-// A WAV file's samples as the device takes them: 32-bit float, mono, 44.1 kHz.
-std::shared_ptr<const std::vector<float>> ReadWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &data, &bytes) == nullptr) {
-        return nullptr;
-    }
-    SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kRate) <
-        0) {
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) *
-                              static_cast<std::size_t>(std::max(1, convert.len_mult)));
-    std::copy(data, data + bytes, buffer.begin());
-    SDL_FreeWAV(data);
-    convert.buf = buffer.data();
-    convert.len = static_cast<int>(bytes);
-    if (convert.needed != 0 && SDL_ConvertAudio(&convert) != 0) {
-        return nullptr;
-    }
-    const auto* first = reinterpret_cast<const float*>(buffer.data());
-    const std::size_t count =
-        static_cast<std::size_t>(convert.needed != 0 ? convert.len_cvt : convert.len) /
-        sizeof(float);
-    return std::make_shared<const std::vector<float>>(first, first + count);
-}
-
-double Sampled(const SoundPlayer::Voice& voice) {
-    const auto& samples = *voice.samples;
-    auto index = static_cast<std::size_t>(voice.time * kRate);
-    if (voice.continuous) {
-        index %= samples.size();
-    }
-    return index < samples.size() ? samples[index] : 0.0;
+    const double tone = music ? std::sin(kTwoPi * f * t) + 0.6 * std::sin(kTwoPi * 1.5 * f * t) +
+                                    0.4 * std::sin(kTwoPi * 2 * f * t)
+                              : std::sin(kTwoPi * f * t);
+    return 0.04 * swell * tone;
 }
 
 } // namespace
@@ -113,26 +57,23 @@ SoundPlayer::SoundPlayer(bool mute, AssetManifest assets) : assets_(std::move(as
         why_ = SDL_GetError();
         return;
     }
-    SDL_AudioSpec wanted{};
-    wanted.freq = kRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 1;
-    wanted.samples = 1024;
-    wanted.callback = &SoundPlayer::Callback;
-    wanted.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_ == 0) {
-        why_ = SDL_GetError();
+    // The mixer converts each WAV file to this format once, as it loads it; the tones are
+    // made in it.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 1, 1024, nullptr, 0) != 0) {
+        why_ = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    Mix_AllocateChannels(kChannels);
+    opened_ = true;
 }
 
 SoundPlayer::~SoundPlayer() {
     subscriptions_.clear();
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
+    if (opened_) {
+        Mix_HaltChannel(-1);
+        sounds_.clear();
+        Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -153,6 +94,44 @@ float SoundPlayer::GainOf(const platform::AudioSource& source) {
     return std::max(0.0f, source.volume) * std::pow(10.0f, db / 20);
 }
 
+int SoundPlayer::MixerVolumeOf(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+std::vector<float> SoundPlayer::ToneOf(const std::string& clip, bool continuous) {
+    const double f = FrequencyOf(clip, continuous);
+    const auto count = static_cast<std::size_t>((continuous ? kLoopSeconds : kBlipSeconds) * kRate);
+    std::vector<float> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        samples[i] = static_cast<float>(continuous ? Chord(f, t, IsMusic(clip)) : Blip(f, t));
+    }
+    return samples;
+}
+
+const SoundPlayer::Sound* SoundPlayer::SoundOf(const std::string& clip, bool continuous) {
+    if (!opened_) {
+        return nullptr;
+    }
+    if (const auto loaded = sounds_.find(clip); loaded != sounds_.end()) {
+        return &loaded->second;
+    }
+    Sound sound;
+    if (const auto file = assets_.FindSound(clip)) {
+        sound.chunk.reset(Mix_LoadWAV(file->c_str()));
+    }
+    if (!sound.chunk) {
+        sound.tone = ToneOf(clip, continuous);
+        sound.chunk.reset(
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.tone.data()),
+                              static_cast<Uint32>(sound.tone.size() * kBytesPerSample)));
+    }
+    if (sound.chunk) {
+        sound.seconds = static_cast<double>(sound.chunk->alen) / (kBytesPerSample * kRate);
+    }
+    return &sounds_.emplace(clip, std::move(sound)).first->second;
+}
+
 void SoundPlayer::Start(const platform::AudioSource& source, const platform::AudioClip& clip) {
     Voice voice;
     voice.source = &source;
@@ -160,73 +139,46 @@ void SoundPlayer::Start(const platform::AudioSource& source, const platform::Aud
     // The main voice loops with its source; music plays until it ends or is stopped.
     const bool mainVoice = source.clip.get() == &clip;
     voice.continuous = IsMusic(clip.name) || (mainVoice && source.loop);
-    voice.samples = SamplesOf(clip.name);
-    const double fileLength =
-        voice.samples ? static_cast<double>(voice.samples->size()) / kRate : kBlipSeconds;
-    voice.length = voice.continuous ? 0 : std::min(clip.length, fileLength);
-    const std::uint32_t hash = HashOf(clip.name);
-    voice.frequency = IsMusic(clip.name) ? 110 + hash % 110
-                      : voice.continuous ? 90 + hash % 90
-                                         : 300 + hash % 600;
+    const Sound* sound = SoundOf(clip.name, voice.continuous);
+    const double played = sound != nullptr && sound->chunk ? sound->seconds : kBlipSeconds;
+    voice.length = voice.continuous ? 0 : std::min(clip.length, played);
     voice.gain = GainOf(source);
-    const DeviceLock lock(device_);
+    if (sound != nullptr && sound->chunk) {
+        const int ticks = voice.continuous ? -1 : static_cast<int>(std::ceil(voice.length * 1000));
+        voice.channel =
+            Mix_PlayChannelTimed(-1, sound->chunk.get(), voice.continuous ? -1 : 0, ticks);
+        if (voice.channel >= 0) {
+            Mix_Volume(voice.channel, MixerVolumeOf(voice.gain));
+        }
+    }
     voices_.push_back(std::move(voice));
 }
 
 void SoundPlayer::End(const platform::AudioSource& source, const platform::AudioClip& clip) {
-    // Effects' tones end by themselves and may be gone already; only endless voices are cut.
-    const DeviceLock lock(device_);
+    // Effects end by themselves and may be gone already; only endless voices are cut.
     const auto found = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& voice) {
         return voice.continuous && voice.source == &source && voice.clip == clip.name;
     });
-    if (found != voices_.end()) {
-        voices_.erase(found);
+    if (found == voices_.end()) {
+        return;
     }
+    if (found->channel >= 0) {
+        Mix_HaltChannel(found->channel);
+    }
+    voices_.erase(found);
 }
 
-std::shared_ptr<const std::vector<float>> SoundPlayer::SamplesOf(const std::string& clip) {
-    const auto cached = samples_.find(clip);
-    if (cached != samples_.end()) {
-        return cached->second;
-    }
-    const auto file = assets_.FindSound(clip);
-    auto samples = file ? ReadWav(*file) : nullptr;
-    samples_.emplace(clip, samples);
-    return samples;
-}
-
-void SoundPlayer::Update() {
-    const DeviceLock lock(device_);
+// An effect's channel is never touched after its start: once it has played out, the mixer may
+// have given it to another voice.
+void SoundPlayer::Update(double seconds) {
     for (Voice& voice : voices_) {
+        voice.time += seconds;
         if (voice.continuous) {
             voice.gain = GainOf(*voice.source);
-        }
-    }
-}
-
-std::vector<SoundPlayer::Voice> SoundPlayer::voices() const {
-    const DeviceLock lock(device_);
-    return voices_;
-}
-
-void SoundPlayer::Mix(float* samples, int count) {
-    std::fill(samples, samples + count, 0.0f);
-    for (Voice& voice : voices_) {
-        for (int i = 0; i < count; ++i) {
-            const double sample = voice.samples && !voice.samples->empty() ? Sampled(voice)
-                                  : voice.continuous                       ? Loop(voice)
-                                                                           : Blip(voice);
-            samples[i] += static_cast<float>(sample * voice.gain);
-            voice.time += 1.0 / kRate;
+            if (voice.channel >= 0) {
+                Mix_Volume(voice.channel, MixerVolumeOf(voice.gain));
+            }
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return !v.continuous && v.time >= v.length; });
-    for (int i = 0; i < count; ++i) {
-        samples[i] = std::clamp(samples[i], -1.0f, 1.0f);
-    }
-}
-
-void SoundPlayer::Callback(void* self, Uint8* stream, int bytes) {
-    static_cast<SoundPlayer*>(self)->Mix(reinterpret_cast<float*>(stream),
-                                         bytes / static_cast<int>(sizeof(float)));
 }

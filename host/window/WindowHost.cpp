@@ -190,7 +190,7 @@ void WindowHost::ToggleFullscreen() {
 
 void WindowHost::AfterFrame(platform::Engine& engine) {
     if (sound_) {
-        sound_->Update();
+        sound_->Update(engine.time().unscaledDeltaTime());
     }
     if (window_ == nullptr) {
         return;
