@@ -24,6 +24,7 @@
 #include "save/NrbfReader.h"
 #include "save/SaveGameJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -373,7 +374,10 @@ bool InCutScene(Engine& engine) {
 }
 
 bool CloseUpOpen(Engine& engine) {
-    return !PanelButtons(engine).empty();
+    // The help button stands in every room, close-up or not.
+    const std::vector<const GameObject*> buttons = PanelButtons(engine);
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const GameObject* button) { return button->name != "PuzzleHelpButton"; });
 }
 
 bool HoldsItem() {
