@@ -25,6 +25,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemInfoPopUp.h"
+#include "inventory/ItemInstance.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
 #include "navigation/CameraCrop.h"
@@ -66,7 +67,181 @@
 #include "presentation/ShowMenus.h"
 #include "presentation/ShowMenus_InGame.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
 namespace {
+
+// An object of strings only, with exactly these keys.
+bool IsStringRecord(const SceneJson& j, std::initializer_list<const char*> keys) {
+    if (!j.is_object() || j.size() != keys.size()) {
+        return false;
+    }
+    return std::all_of(keys.begin(), keys.end(),
+                       [&j](const char* key) { return j.contains(key) && j[key].is_string(); });
+}
+
+// An audio manager's mixer and its two groups, each {"group", "volume"} (the name of the group
+// and of the mixer parameter that is its volume).
+struct ManagerMixer {
+    std::string name;
+    std::array<std::string, 2> fx;
+    std::array<std::string, 2> music;
+};
+
+} // namespace
+
+// A record of an audio manager: {"name", "clip": {name, length}} and, where they differ from a
+// new record's, "volume", "pitch", "delay" (samples) and "loop".
+template <> struct SceneValue<Sound> {
+    static constexpr const char* kind = "a sound {name, clip, volume, pitch, delay, loop}";
+    static bool Check(const SceneJson& j, const SceneReferences& refs) {
+        if (!j.is_object() || !j.value("name", SceneJson()).is_string() || !j.contains("clip") ||
+            !SceneValue<std::shared_ptr<const platform::AudioClip>>::Check(j["clip"], refs)) {
+            return false;
+        }
+        for (const auto& [key, value] : j.items()) {
+            const bool known = key == "name" || key == "clip" ||
+                               ((key == "volume" || key == "pitch") && value.is_number()) ||
+                               (key == "delay" && value.is_number_unsigned()) ||
+                               (key == "loop" && value.is_boolean());
+            if (!known) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static void Read(const SceneJson& j, Sound& out, const SceneObjects& objects) {
+        const Sound defaults;
+        out.name = j["name"].get<std::string>();
+        SceneValue<std::shared_ptr<const platform::AudioClip>>::Read(j["clip"], out.clip, objects);
+        out.volume = j.value("volume", defaults.volume);
+        out.pitch = j.value("pitch", defaults.pitch);
+        out.delay = j.value("delay", defaults.delay);
+        out.loop = j.value("loop", defaults.loop);
+    }
+    static SceneJson Write(const Sound& sound) {
+        const Sound defaults;
+        SceneJson j = {
+            {"name", sound.name},
+            {"clip", SceneValue<std::shared_ptr<const platform::AudioClip>>::Write(sound.clip)}};
+        if (sound.volume != defaults.volume) {
+            j["volume"] = FloatValue(sound.volume);
+        }
+        if (sound.pitch != defaults.pitch) {
+            j["pitch"] = FloatValue(sound.pitch);
+        }
+        if (sound.delay != defaults.delay) {
+            j["delay"] = sound.delay;
+        }
+        if (sound.loop != defaults.loop) {
+            j["loop"] = sound.loop;
+        }
+        return j;
+    }
+};
+
+// An item definition of the catalogue: {"serial", "image"}.
+template <> struct SceneValue<ItemDefinition> {
+    static constexpr const char* kind = "an item {serial, image}";
+    static bool Check(const SceneJson& j, const SceneReferences&) {
+        return IsStringRecord(j, {"serial", "image"});
+    }
+    static void Read(const SceneJson& j, ItemDefinition& out, const SceneObjects&) {
+        out = std::make_shared<const ItemInstance>(
+            ItemInstance{j["serial"].get<std::string>(), j["image"].get<std::string>()});
+    }
+    static SceneJson Write(const ItemDefinition& item) {
+        return {{"serial", item->serial}, {"image", item->image}};
+    }
+};
+
+// A speaker of the subtitles: {"serial", "name", "image"}.
+template <> struct SceneValue<std::shared_ptr<const Character>> {
+    static constexpr const char* kind = "a character {serial, name, image}";
+    static bool Check(const SceneJson& j, const SceneReferences&) {
+        return IsStringRecord(j, {"serial", "name", "image"});
+    }
+    static void Read(const SceneJson& j, std::shared_ptr<const Character>& out,
+                     const SceneObjects&) {
+        out = std::make_shared<const Character>(Character{j["serial"].get<std::string>(),
+                                                          j["name"].get<std::string>(),
+                                                          j["image"].get<std::string>()});
+    }
+    static SceneJson Write(const std::shared_ptr<const Character>& character) {
+        return {{"serial", character->serial},
+                {"name", character->characterName},
+                {"image", character->image}};
+    }
+};
+
+template <> struct SceneValue<ManagerMixer> {
+    static constexpr const char* kind =
+        "a mixer {name, fx: {group, volume}, music: {group, volume}}, or null";
+    static bool Check(const SceneJson& j, const SceneReferences&) {
+        return j.is_null() ||
+               (j.is_object() && j.size() == 3 && j.value("name", SceneJson()).is_string() &&
+                j.contains("fx") && IsStringRecord(j["fx"], {"group", "volume"}) &&
+                j.contains("music") && IsStringRecord(j["music"], {"group", "volume"}));
+    }
+    static void Read(const SceneJson& j, ManagerMixer& out, const SceneObjects&) {
+        if (j.is_null()) {
+            out = {};
+            return;
+        }
+        out.name = j["name"].get<std::string>();
+        out.fx = {j["fx"]["group"].get<std::string>(), j["fx"]["volume"].get<std::string>()};
+        out.music = {j["music"]["group"].get<std::string>(),
+                     j["music"]["volume"].get<std::string>()};
+    }
+    static SceneJson Write(const ManagerMixer& mixer) {
+        if (mixer.name.empty()) {
+            return nullptr;
+        }
+        return {{"name", mixer.name},
+                {"fx", {{"group", mixer.fx[0]}, {"volume", mixer.fx[1]}}},
+                {"music", {{"group", mixer.music[0]}, {"volume", mixer.music[1]}}}};
+    }
+};
+
+namespace {
+
+// The mixer an audio manager's groups belong to (the effects group's), or none.
+ManagerMixer MixerOf(const AudioManager& audio) {
+    if (audio.fxMixerGroup == nullptr || audio.musicMixerGroup == nullptr) {
+        return {};
+    }
+    return {audio.fxMixerGroup->audioMixer().name,
+            {audio.fxMixerGroup->name, audio.fxMixerGroup->volumeParameter},
+            {audio.musicMixerGroup->name, audio.musicMixerGroup->volumeParameter}};
+}
+
+void SetMixer(AudioManager& audio, const ManagerMixer& mixer) {
+    if (mixer.name.empty()) {
+        audio.fxMixerGroup = nullptr;
+        audio.musicMixerGroup = nullptr;
+        return;
+    }
+    auto created = platform::AudioMixer::Create(mixer.name);
+    audio.fxMixerGroup = created->AddGroup(mixer.fx[0], mixer.fx[1]);
+    audio.musicMixerGroup = created->AddGroup(mixer.music[0], mixer.music[1]);
+}
+
+// The commands of a menu's items and panels, the same for both menus.
+template <class Handler> void AddMenuOperations(ComponentTypeBuilder<Handler> type) {
+    type.Operation("ShowNewGameQuestion", &Handler::ShowNewGameQuestion)
+        .Operation("NewGameEvent", &Handler::NewGameEvent)
+        .Operation("NewGameCancel", &Handler::NewGameCancel)
+        .Operation("ResumeEvent", &Handler::ResumeEvent)
+        .Operation("SettingsEvent", &Handler::SettingsEvent)
+        .Operation("SaveSettingsEvent", &Handler::SaveSettingsEvent)
+        .Operation("ReturnToMainMenuEvent", &Handler::ReturnToMainMenuEvent)
+        .Operation("CreditEvent", &Handler::CreditEvent)
+        .Operation("QuitGame", &Handler::QuitGame);
+}
 
 void RegisterEngineTypes(ComponentRegistry& registry) {
     registry.Register<platform::Camera>("Camera")
@@ -159,7 +334,11 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     registry.Register<SafeKeypadButton>("SafeKeypadButton")
         .Field("code", &SafeKeypadButton::code)
         .Operation("Tap", &SafeKeypadButton::Tap);
-    registry.Register<AudioManager>("AudioManager").Field("repository", &AudioManager::repository);
+    registry.Register<AudioManager>("AudioManager")
+        .Accessor<ManagerMixer>("mixer", &SetMixer, &MixerOf)
+        .Field("repository", &AudioManager::repository)
+        .Field("fx", &AudioManager::fx)
+        .Field("musics", &AudioManager::musics);
     registry.Register<BlackLightAction>("BlackLightAction")
         .Field("appearSpeed", &BlackLightAction::appearSpeed)
         .Field("disappearSpeed", &BlackLightAction::disappearSpeed)
@@ -178,13 +357,15 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("offset", &CameraFollow::offset)
         .Field("target", &CameraFollow::target)
         .Field("isInPlace", &CameraFollow::isInPlace);
-    registry.Register<CharacterRepository>("CharacterRepository");
+    registry.Register<CharacterRepository>("CharacterRepository")
+        .Field("characters", &CharacterRepository::characters);
     registry.Register<ClickDetector>("ClickDetector")
         .Field("UICanvas", &ClickDetector::UICanvas)
         .Field("UIOverlap", &ClickDetector::UIOverlap)
         .Field("objectOverlap", &ClickDetector::objectOverlap)
         .Field("swipeThreshold", &ClickDetector::swipeThreshold)
         .Field("layers", &ClickDetector::layers)
+        .Field("outOfPlay", &ClickDetector::outOfPlay)
         .Field("lastClickTime", &ClickDetector::lastClickTime)
         .Field("doubleClickThreshold", &ClickDetector::doubleClickThreshold)
         .Field("endPos", &ClickDetector::endPos)
@@ -232,19 +413,22 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("isInputLocked", &GameController::isInputLocked)
         .Field("LockExceptions", &GameController::LockExceptions)
         .Field("isGameFinished", &GameController::isGameFinished);
-    registry.Register<Helper>("Helper");
+    registry.Register<Helper>("Helper").Operation("ShowHelp", &Helper::ShowHelp);
     registry.Register<HelperPositionMarker>("HelperPositionMarker")
         .Field("scale", &HelperPositionMarker::scale)
         .Field("layerOrder", &HelperPositionMarker::layerOrder);
     registry.Register<InGameMenuHandler>("InGameMenuHandler")
-        .Field("settingButton", &InGameMenuHandler::settingButton);
+        .Field("settingButton", &InGameMenuHandler::settingButton)
+        .Operation("ShowMenus", &InGameMenuHandler::ShowMenus);
     registry.Register<InteractionManager>("InteractionManager");
-    registry.Register<InventoryBackground>("InventoryBackground");
+    registry.Register<InventoryBackground>("InventoryBackground")
+        .Operation("ClickEvent", &InventoryBackground::ClickEvent);
     registry.Register<InventoryButton>("InventoryButton")
         .Field("beforeOpen", &InventoryButton::beforeOpen)
         .Field("afterOpen", &InventoryButton::afterOpen)
         .Field("background", &InventoryButton::background)
-        .Field("backgroundScale", &InventoryButton::backgroundScale);
+        .Field("backgroundScale", &InventoryButton::backgroundScale)
+        .Operation("OnClick", &InventoryButton::OnClick);
     registry.Register<InventoryManager>("InventoryManager")
         .Field("usingSlot", &InventoryManager::usingSlot)
         .Field("inventoryBackground", &InventoryManager::inventoryBackground)
@@ -252,7 +436,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("InventoryRightSidePanel", &InventoryManager::InventoryRightSidePanel)
         .Field("defaultScale", &InventoryManager::defaultScale)
         .Field("previousPageButton", &InventoryManager::previousPageButton)
-        .Field("nextPageButton", &InventoryManager::nextPageButton);
+        .Field("nextPageButton", &InventoryManager::nextPageButton)
+        .Field("inventoryItems", &InventoryManager::inventoryItems)
+        .Operation("TurnPage", &InventoryManager::TurnPage);
     registry.Register<Item>("Item")
         .Field("serial", &Item::serial)
         .Field("scale", &Item::scale)
@@ -263,18 +449,19 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     registry.Register<ItemSlot>("ItemSlot")
         .Field("usingSlot", &ItemSlot::usingSlot)
         .Field("scale", &ItemSlot::scale);
-    registry.Register<MenuEventHandler>("MenuEventHandler")
-        .Field("settingsButton", &MenuEventHandler::settingsButton)
-        .Field("menuType", &MenuEventHandler::menuType)
-        .Field("menuLanguage", &MenuEventHandler::menuLanguage)
-        .Field("lastMenuLanguage", &MenuEventHandler::lastMenuLanguage)
-        .Field("menuContainer", &MenuEventHandler::menuContainer);
-    registry.Register<MenuEventHandler_InGame>("MenuEventHandler_InGame")
-        .Field("hasHelpButtonBefore", &MenuEventHandler_InGame::hasHelpButtonBefore)
-        .Field("menuType", &MenuEventHandler_InGame::menuType)
-        .Field("menuLanguage", &MenuEventHandler_InGame::menuLanguage)
-        .Field("lastMenuLanguage", &MenuEventHandler_InGame::lastMenuLanguage)
-        .Field("menuContainer", &MenuEventHandler_InGame::menuContainer);
+    AddMenuOperations(registry.Register<MenuEventHandler>("MenuEventHandler")
+                          .Field("settingsButton", &MenuEventHandler::settingsButton)
+                          .Field("menuType", &MenuEventHandler::menuType)
+                          .Field("menuLanguage", &MenuEventHandler::menuLanguage)
+                          .Field("lastMenuLanguage", &MenuEventHandler::lastMenuLanguage)
+                          .Field("menuContainer", &MenuEventHandler::menuContainer));
+    AddMenuOperations(
+        registry.Register<MenuEventHandler_InGame>("MenuEventHandler_InGame")
+            .Field("hasHelpButtonBefore", &MenuEventHandler_InGame::hasHelpButtonBefore)
+            .Field("menuType", &MenuEventHandler_InGame::menuType)
+            .Field("menuLanguage", &MenuEventHandler_InGame::menuLanguage)
+            .Field("lastMenuLanguage", &MenuEventHandler_InGame::lastMenuLanguage)
+            .Field("menuContainer", &MenuEventHandler_InGame::menuContainer));
     registry.Register<NavAgent>("NavAgent")
         .Field("direction", &NavAgent::direction)
         .Field("walkSpeed", &NavAgent::walkSpeed)

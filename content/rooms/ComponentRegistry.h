@@ -171,6 +171,23 @@ public:
              }});
         return *this;
     }
+    // An operation taking a whole number: the binding's argument.
+    ComponentTypeBuilder& Operation(std::string name, void (T::*operation)(int)) {
+        type_.AddOperation(
+            {std::move(name),
+             [](const SceneJson* argument, const SceneReferences&) {
+                 return argument != nullptr && argument->is_number_integer();
+             },
+             [operation](platform::Weak<platform::Component> target, const SceneJson* argument,
+                         const SceneObjects&) -> std::function<void()> {
+                 return [target, operation, value = argument->get<int>()] {
+                     if (platform::Component* live = target.get()) {
+                         (static_cast<T*>(live)->*operation)(value);
+                     }
+                 };
+             }});
+        return *this;
+    }
     // Operations on an object of the scene: the binding's argument is its path.
     ComponentTypeBuilder& Operation(std::string name, void (T::*operation)(platform::GameObject&)) {
         return OnObject(std::move(name), [operation](T& t, platform::GameObject& object) {

@@ -31,9 +31,9 @@ void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable
                             SceneBuilt built) {
     layers.Define(Episode1Layers::Floor, "Floor");
     layers.Define(Episode1Layers::Interactable, "Interactable");
-    scenes.Register("PersistentScene", Observed(BuildPersistentScene, built));
+    scenes.Register("PersistentScene", Observed(FromFile("PersistentScene"), built));
     scenes.Register("E1_SplashScreen", Observed(FromFile("E1_SplashScreen"), built));
-    scenes.Register("E1_Menu", Observed(BuildMainMenu, built));
+    scenes.Register("E1_Menu", Observed(FromFile("E1_Menu"), built));
     scenes.Register("E1_GameOver", Observed(FromFile("E1_GameOver"), built));
     scenes.Register("E1_Ending", Observed(FromFile("E1_Ending"), built));
     scenes.Register("E1_Credits", Observed(FromFile("E1_Credits"), built));

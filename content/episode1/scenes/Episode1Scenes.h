@@ -18,7 +18,3 @@ using SceneBuilt = std::function<void(const platform::Scene&)>;
 // given) sees each scene as built.
 void RegisterEpisode1Scenes(platform::SceneManager& scenes, platform::LayerTable& layers,
                             SceneBuilt built = {});
-
-// The builders of the scenes not yet read from scene files.
-void BuildPersistentScene(platform::Scene& scene);
-void BuildMainMenu(platform::Scene& scene);

@@ -78,6 +78,9 @@ TEST(SceneFiles, ABrokenSceneIsReportedWithItsFileLineAndWhatIsWrong) {
          "lacks"},
         {"unbound-call.json", 13, "UIButton.onClick must be a list of {object, component, call}"},
         {"bad-parent.json", 6, "the parent must be the path of an earlier object"},
+        {"page-turn-without-step.json", 13,
+         "UIButton.onClick must be a list of {object, component, call}"},
+        {"sound-without-clip.json", 9, "AudioManager.fx must be a list"},
     };
     for (const BrokenScene& broken : cases) {
         const std::vector<std::string> problems = Problems(broken.file);
