@@ -140,12 +140,14 @@ void RegisterRoomTypes(ComponentRegistry& registry) {
         .Field("backPackPickedup", &BackPack::backPackPickedup)
         .Field("isEnabled", &BackPack::isEnabled)
         .Field("stopPosition", &BackPack::stopPosition)
-        .Field("isSaid", &BackPack::isSaid);
+        .Field("isSaid", &BackPack::isSaid)
+        .LooksUp("Room1_Setting");
     registry.Register<BluePrintNavigation>("BluePrintNavigation")
         .Field("dragSpeed", &BluePrintNavigation::dragSpeed)
         .Field("distance", &BluePrintNavigation::distance)
         .Field("bluePrintBackButton", &BluePrintNavigation::bluePrintBackButton)
-        .Operation("BluePrintBackButton", &BluePrintNavigation::BluePrintBackButton);
+        .Operation("BluePrintBackButton", &BluePrintNavigation::BluePrintBackButton)
+        .LooksUp("BluePrintBackButton");
     registry.Register<CarInteractionManager>("CarInteractionManager")
         .Field("useHose", &CarInteractionManager::useHose)
         .Field("useCan", &CarInteractionManager::useCan)
@@ -154,7 +156,8 @@ void RegisterRoomTypes(ComponentRegistry& registry) {
         .Field("clicked", &CarInteractionManager::clicked)
         .Field("canIsFullTriggered", &CarInteractionManager::canIsFullTriggered)
         .Field("isUseCanSatisfied", &CarInteractionManager::isUseCanSatisfied)
-        .Field("isUseHoseSatisfied", &CarInteractionManager::isUseHoseSatisfied);
+        .Field("isUseHoseSatisfied", &CarInteractionManager::isUseHoseSatisfied)
+        .LooksUp("Room3_Setting");
     registry.Register<CarKeysInteractionManager>("CarKeysInteractionManager")
         .Field("useCarKeys", &CarKeysInteractionManager::useCarKeys)
         .Field("vanAnimator", &CarKeysInteractionManager::vanAnimator)
@@ -192,11 +195,14 @@ void RegisterRoomTypes(ComponentRegistry& registry) {
         .Field("isEnabled", &E1_R0_Gameplay::isEnabled)
         .Field("ropeScale", &E1_R0_Gameplay::ropeScale)
         .Field("cutSceneController", &E1_R0_Gameplay::cutSceneController)
-        .Field("gamePlayController", &E1_R0_Gameplay::gamePlayController);
+        .Field("gamePlayController", &E1_R0_Gameplay::gamePlayController)
+        .LooksUp("Room1_Setting");
     registry.Register<E1_R0_Player>("E1_R0_Player")
         .Field("knife", &E1_R0_Player::knife)
         .Field("player", &E1_R0_Player::player)
-        .Field("isEnabled", &E1_R0_Player::isEnabled);
+        .Field("isEnabled", &E1_R0_Player::isEnabled)
+        .LooksUp("TapIconContainer")
+        .LooksUp("Room1_Setting");
     registry.Register<E1_R1_Board>("E1_R1_Board")
         .Field("boardObject", &E1_R1_Board::boardObject)
         .Field("backButton", &E1_R1_Board::backButton)
@@ -305,7 +311,8 @@ void RegisterRoomTypes(ComponentRegistry& registry) {
     registry.Register<E1_R6_BluePrint>("E1_R6_BluePrint")
         .Field("useItem", &E1_R6_BluePrint::useItem)
         .Field("bluePrintBackButton", &E1_R6_BluePrint::bluePrintBackButton)
-        .Field("initPosition", &E1_R6_BluePrint::initPosition);
+        .Field("initPosition", &E1_R6_BluePrint::initPosition)
+        .LooksUp("BluePrintContainer");
     registry.Register<E1_R7_EmailHandler>("E1_R7_EmailHandler")
         .Field("email1Btn_EN", &E1_R7_EmailHandler::email1Btn_EN)
         .Field("email1Btn_FA", &E1_R7_EmailHandler::email1Btn_FA)
@@ -317,9 +324,11 @@ void RegisterRoomTypes(ComponentRegistry& registry) {
         .Field("email2_FA", &E1_R7_EmailHandler::email2_FA)
         .Operation("ReadEmail1", &E1_R7_EmailHandler::ReadEmail1)
         .Operation("ReadEmail2", &E1_R7_EmailHandler::ReadEmail2)
-        .Operation("BackButton", &E1_R7_EmailHandler::BackButton);
+        .Operation("BackButton", &E1_R7_EmailHandler::BackButton)
+        .LooksUp("LaptopEmailScreen");
     registry.Register<E1_R7_GetNoteForCarKeys>("E1_R7_GetNoteForCarKeys")
-        .Field("useItem", &E1_R7_GetNoteForCarKeys::useItem);
+        .Field("useItem", &E1_R7_GetNoteForCarKeys::useItem)
+        .LooksUp("LaptopEmailScreen");
     registry.Register<E1_R7_KeypadContainer>("E1_R7_KeypadContainer");
     registry.Register<E1_R7_RoomSetting>("E1_R7_RoomSetting")
         .Field("laptop", &E1_R7_RoomSetting::laptop)
@@ -366,7 +375,8 @@ void RegisterRoomTypes(ComponentRegistry& registry) {
         .Field("knife", &Room1Setting::knife)
         .Field("backPack", &Room1Setting::backPack)
         .Field("doorInteraction", &Room1Setting::doorInteraction)
-        .Field("useKeyPad", &Room1Setting::useKeyPad);
+        .Field("useKeyPad", &Room1Setting::useKeyPad)
+        .LooksUp("KeypadContainer");
     registry.Register<Room3_Setting>("Room3_Setting")
         .Field("car", &Room3_Setting::car)
         .Field("car_hose", &Room3_Setting::car_hose)

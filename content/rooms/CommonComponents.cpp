@@ -420,7 +420,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     registry.Register<InGameMenuHandler>("InGameMenuHandler")
         .Field("settingButton", &InGameMenuHandler::settingButton)
         .Operation("ShowMenus", &InGameMenuHandler::ShowMenus);
-    registry.Register<InteractionManager>("InteractionManager");
+    registry.Register<InteractionManager>("InteractionManager").LooksUp("Door");
     registry.Register<InventoryBackground>("InventoryBackground")
         .Operation("ClickEvent", &InventoryBackground::ClickEvent);
     registry.Register<InventoryButton>("InventoryButton")

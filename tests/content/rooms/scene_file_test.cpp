@@ -3,7 +3,6 @@
 #include "content/rooms/SceneFile.h"
 #include "content/rooms/SceneFolder.h"
 #include "host/headless/CommandLine.h"
-#include "platform/component.h"
 #include "platform/error.h"
 #include "support/TraceEvents.h"
 
@@ -29,18 +28,28 @@ std::vector<std::filesystem::path> EpisodeSceneFiles() {
     return files;
 }
 
-// A room script that finds its keypad by name when it runs.
-class LooksUpKeypad : public platform::Component {};
-
-ComponentRegistry TestRegistry() {
+ComponentRegistry CommonRegistry() {
     ComponentRegistry registry;
     RegisterCommonComponents(registry);
-    registry.Register<LooksUpKeypad>("LooksUpKeypad").LooksUp("KeypadContainer");
     return registry;
 }
 
 std::vector<std::string> Problems(const std::string& file) {
-    return CheckSceneFile(SceneFile::Load(kBroken / file), TestRegistry());
+    return CheckSceneFile(SceneFile::Load(kBroken / file), CommonRegistry());
+}
+
+// Room 1's file without the object of that name and everything below it.
+std::string RoomOneWithout(const std::string& name) {
+    SceneJson room = SceneJson::parse(ReadText(SceneFolder("episode1") / "E1_R1.json"));
+    SceneJson kept = SceneJson::array();
+    for (const SceneJson& object : room["objects"]) {
+        const std::string parent = object.value("parent", "");
+        if (object["name"] != name && parent != name && parent.rfind(name + "/", 0) != 0) {
+            kept.push_back(object);
+        }
+    }
+    room["objects"] = kept;
+    return room.dump(2);
 }
 
 struct BrokenScene {
@@ -73,9 +82,7 @@ TEST(SceneFiles, ABrokenSceneIsReportedWithItsFileLineAndWhatIsWrong) {
          "SplashScreenHandler.splashImage refers to \"Canvas\", which has no component of its "
          "type"},
         {"duplicate-path.json", 8, "two objects have the path \"Icon\", which a field names"},
-        {"missing-lookup.json", 6,
-         "LooksUpKeypad looks up \"KeypadContainer\", which the scene "
-         "lacks"},
+        {"missing-lookup.json", 6, "InteractionManager looks up \"Door\", which the scene lacks"},
         {"unbound-call.json", 13, "UIButton.onClick must be a list of {object, component, call}"},
         {"bad-parent.json", 6, "the parent must be the path of an earlier object"},
         {"page-turn-without-step.json", 13,
@@ -99,6 +106,16 @@ TEST(SceneFiles, TextThatIsNotJsonFailsWithItsFileAndLine) {
                   0u)
             << error.what();
     }
+}
+
+TEST(SceneFiles, ARoomWithoutAnObjectItsScriptsLookUpFailsTheCheck) {
+    const SceneFile room = SceneFile::Parse(RoomOneWithout("TapIconContainer"), "E1_R1.json");
+    const std::vector<std::string> problems = CheckSceneFile(room, Episode1Components());
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("E1_R0_Player looks up \"TapIconContainer\", which the scene lacks"),
+              std::string::npos)
+        << problems[0];
+    EXPECT_EQ(problems[0].rfind("E1_R1.json:", 0), 0u) << problems[0];
 }
 
 TEST(SceneFiles, DumpingABuiltSceneGivesBackItsFile) {
