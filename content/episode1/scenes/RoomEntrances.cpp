@@ -1,7 +1,5 @@
 #include "content/episode1/scenes/RoomEntrances.h"
 
-#include "interaction/DoorInteraction.h"
-#include "navigation/NavLoadRoomSensor.h"
 #include "platform/error.h"
 
 #include <algorithm>
@@ -51,24 +49,4 @@ RoomEntrance EntranceInto(int toRoom, int fromRoom) {
     }
     throw platform::GameError("no entrance into room " + std::to_string(toRoom) + " from room " +
                               std::to_string(fromRoom));
-}
-
-void LeadDoorInto(DoorInteraction& door, int toRoom, int fromRoom) {
-    const RoomEntrance entrance = EntranceInto(toRoom, fromRoom);
-    door.toRoom = toRoom;
-    door.toPosition = entrance.position;
-    door.agentDirection = entrance.direction;
-    door.OriginNode = std::string(entrance.originNode);
-    door.DestinationNode = std::string(entrance.destinationNode);
-    door.pathName = std::string(entrance.pathName);
-}
-
-void LeadSensorInto(NavLoadRoomSensor& sensor, int toRoom, int fromRoom) {
-    const RoomEntrance entrance = EntranceInto(toRoom, fromRoom);
-    sensor.roomNumber = toRoom;
-    sensor.agentPosition = entrance.position.xy();
-    sensor.agentDirection = entrance.direction;
-    sensor.originNode = std::string(entrance.originNode);
-    sensor.destinationNode = std::string(entrance.destinationNode);
-    sensor.pathName = std::string(entrance.pathName);
 }

@@ -6,12 +6,9 @@
 #include <span>
 #include <string_view>
 
-class DoorInteraction;
-class NavLoadRoomSensor;
-
 // Where and how the character appears in room `toRoom` when it comes from room `fromRoom`: the
-// values a door (or room sensor) of `fromRoom` hands to the next room. The owner of a room's
-// floor graph writes the rows into that room, so both sides of every door agree.
+// values a door (or room sensor) of `fromRoom` hands to the next room. The scene files' doors are
+// tested against these rows, so both sides of every door agree.
 struct RoomEntrance {
     int fromRoom = 0;
     int toRoom = 0;
@@ -27,9 +24,3 @@ std::span<const RoomEntrance> RoomEntrances();
 
 // The row for that pair; GameError when the map has no such door.
 RoomEntrance EntranceInto(int toRoom, int fromRoom);
-
-// Sets a door's target room and entry values from the map.
-void LeadDoorInto(DoorInteraction& door, int toRoom, int fromRoom);
-
-// Sets a walk-through passage's target room and entry values from the map.
-void LeadSensorInto(NavLoadRoomSensor& sensor, int toRoom, int fromRoom);
