@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -143,9 +144,17 @@ private:
     Physics2D& physics_;
     RoutineScheduler& routines_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
-    // Every object by its tag, each list in lookup order. Declared before the scenes, so it
-    // outlives every object that leaves it.
-    std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;
+    // Hashes a tag as a string_view, so a look-up by a string_view or a literal makes no string.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const {
+            return std::hash<std::string_view>{}(tag);
+        }
+    };
+    // Every object by its tag, each list in lookup order; hashed, as tags are looked up many
+    // times a frame and never walked in order. Declared before the scenes, so it outlives every
+    // object that leaves it.
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
     std::uint64_t nextLookupOrder_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
     std::unique_ptr<Scene> persistent_;
