@@ -13,7 +13,7 @@ void Play(std::string_view sound) {
 }
 
 bool CarPlaying(const AudioManager& audio) {
-    return std::ranges::any_of(audio.fx, [](const Sound& sound) {
+    return std::any_of(audio.fx.begin(), audio.fx.end(), [](const Sound& sound) {
         const platform::AudioSource* source = sound.source.get();
         return sound.name == kCar && source != nullptr && source->isPlaying();
     });

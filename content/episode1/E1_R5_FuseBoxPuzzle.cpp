@@ -71,7 +71,7 @@ int E1_R5_FuseBoxPuzzle::ScrewIndex(std::string_view name) {
 }
 
 int E1_R5_FuseBoxPuzzle::WireIndex(std::string_view name) {
-    const auto found = std::ranges::find(kWireNames, name);
+    const auto found = std::find(kWireNames.begin(), kWireNames.end(), name);
     return found != kWireNames.end() ? static_cast<int>(found - kWireNames.begin()) : -1;
 }
 
@@ -176,7 +176,8 @@ E1_R5_FuseBoxDoor* E1_R5_FuseBoxPuzzle::RoomBox() const {
 }
 
 bool E1_R5_FuseBoxPuzzle::AllScrewsOut() const {
-    return std::ranges::all_of(doorScrewsState, [](bool out) { return out; });
+    return std::all_of(doorScrewsState.begin(), doorScrewsState.end(),
+                       [](bool out) { return out; });
 }
 
 void E1_R5_FuseBoxPuzzle::OpenDoorWithScrewsOut() {

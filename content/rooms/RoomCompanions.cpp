@@ -51,8 +51,9 @@ void PlaceBetweenNearestNodes(NavAgent& agent) {
         return;
     }
     const platform::Vec2 at = agent.transform().position().xy();
-    std::ranges::partial_sort(nodes, nodes.begin() + 2, {},
-                              [at](const NavNode* node) { return node->DistanceTo(at); });
+    std::partial_sort(
+        nodes.begin(), nodes.begin() + 2, nodes.end(),
+        [at](const NavNode* a, const NavNode* b) { return a->DistanceTo(at) < b->DistanceTo(at); });
     agent.originNode = nodes[1];
     agent.destinationNode = nodes[0];
 }

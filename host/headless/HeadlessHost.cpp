@@ -102,7 +102,7 @@ int HeadlessHost::Run(const Script& script) {
         hook_->Finished(*engine_);
     }
     const std::string summary = Summary();
-    engine_.reset();
+    EndGame();
     out_ << summary << '\n';
     const bool traced = TraceFileWritten();
     return failures_ == 0 && traced ? 0 : 1;
@@ -116,6 +116,10 @@ bool HeadlessHost::TraceFileWritten() {
              << '\n';
     }
     return !error;
+}
+
+void HeadlessHost::EndGame() {
+    engine_.reset();
 }
 
 void HeadlessHost::Start() {

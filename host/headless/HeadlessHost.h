@@ -63,9 +63,17 @@ public:
     void Start();
     // Plays one script command; false once the run has stopped (a failed tap-object, a quit).
     bool Play(const ScriptCommand& command);
+    // Plays a whole script as Run does, ending with its "script" line.
+    void PlayScript(const Script& script);
+    // Shuts the engine down as the end of a run does, tracing what that stops; nothing plays
+    // afterwards.
+    void EndGame();
     // The running game, between Start (or Run) and the end of the run.
     platform::Engine& engine() { return *engine_; }
     int failures() const { return failures_; }
+    // Whether the run has stopped: the game quit, a tap-object failed, the window closed or the
+    // game ended.
+    bool stopped() const { return quit_ || aborted_ || closed_ || !engine_; }
 
 private:
     void StartGame();
@@ -74,7 +82,6 @@ private:
     // Traces every sound and video started, stopped or ended, every save written, every
     // subtitle line as it shows and every hint chosen.
     void TraceTheStory(GameController& controller);
-    void PlayScript(const Script& script);
     void Execute(const ScriptCommand& command);
     void TapObject(const ScriptCommand& command);
     void Expect(const ScriptCommand& command);
@@ -89,7 +96,6 @@ private:
     void RunUntilFrame(std::int64_t frame);
     void Frame();
 
-    bool stopped() const { return quit_ || aborted_ || closed_; }
     std::string ActiveSceneName() const;
     std::string Summary() const;
     // Finishes the trace file; false, with one line on stderr, when part of it was not written.

@@ -19,34 +19,34 @@ void PointerFeed::Take(const SDL_Event& event, SDL_Point window, SDL_Point outpu
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            Press(FromWindow(event.button.x, event.button.y, window, output));
+            queue_.Press(FromWindow(event.button.x, event.button.y, window, output));
         }
         return;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ == std::nullopt) {
-            Move(FromWindow(event.motion.x, event.motion.y, window, output));
+            queue_.Move(FromWindow(event.motion.x, event.motion.y, window, output));
         }
         return;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            Release(FromWindow(event.button.x, event.button.y, window, output));
+            queue_.Release(FromWindow(event.button.x, event.button.y, window, output));
         }
         return;
     case SDL_FINGERDOWN:
         if (!finger_) {
             finger_ = event.tfinger.fingerId;
-            Press(FromTouch(event.tfinger.x, event.tfinger.y, output));
+            queue_.Press(FromTouch(event.tfinger.x, event.tfinger.y, output));
         }
         return;
     case SDL_FINGERMOTION:
         if (finger_ == event.tfinger.fingerId) {
-            Move(FromTouch(event.tfinger.x, event.tfinger.y, output));
+            queue_.Move(FromTouch(event.tfinger.x, event.tfinger.y, output));
         }
         return;
     case SDL_FINGERUP:
         if (finger_ == event.tfinger.fingerId) {
             finger_.reset();
-            Release(FromTouch(event.tfinger.x, event.tfinger.y, output));
+            queue_.Release(FromTouch(event.tfinger.x, event.tfinger.y, output));
         }
         return;
     default:
@@ -55,41 +55,12 @@ void PointerFeed::Take(const SDL_Event& event, SDL_Point window, SDL_Point outpu
 }
 
 void PointerFeed::Tap(platform::Vec2 screen) {
-    Press(screen);
-    Release(screen);
-}
-
-void PointerFeed::Press(platform::Vec2 at) {
-    if (!held_) {
-        held_ = true;
-        pending_.push_back({true, at, false});
-    }
-}
-
-void PointerFeed::Move(platform::Vec2 at) {
-    if (!held_) {
-        return;
-    }
-    // Moves between two frames collapse into the last one; a press keeps its own frame.
-    if (!pending_.empty() && pending_.back().move) {
-        pending_.back().at = at;
-    } else {
-        pending_.push_back({true, at, true});
-    }
-}
-
-void PointerFeed::Release(platform::Vec2 at) {
-    if (held_) {
-        held_ = false;
-        pending_.push_back({false, at, false});
-    }
+    queue_.Press(screen);
+    queue_.Release(screen);
 }
 
 void PointerFeed::Feed(platform::Input& input) {
-    if (pending_.empty()) {
-        return;
+    if (const auto change = queue_.Next()) {
+        input.SetPointer(change->held, change->at);
     }
-    const Change change = pending_.front();
-    pending_.pop_front();
-    input.SetPointer(change.held, change.at);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "host/headless/PointerQueue.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
 
 #include <SDL.h>
-#include <deque>
 #include <optional>
 
 // Turns the mouse (left button) and the first finger on a touch screen into the engine's one
-// pointer. Every press and release gets a frame of its own, so a click quicker than a frame is
-// still a press and a release, and a double click is two presses.
+// pointer, through a PointerQueue.
 class PointerFeed {
 public:
     // Reads one window event; `window` is the window's size in its event coordinates, `output`
@@ -21,24 +20,13 @@ public:
     void Feed(platform::Input& input);
     // Forgets the queued changes and any press (while a script owns the pointer).
     void Clear() {
-        pending_.clear();
-        held_ = false;
+        queue_.Clear();
         finger_.reset();
     }
     // Whether changes wait for their frames.
-    bool pending() const { return !pending_.empty(); }
+    bool pending() const { return queue_.pending(); }
 
 private:
-    struct Change {
-        bool held = false;
-        platform::Vec2 at;
-        bool move = false;
-    };
-    void Press(platform::Vec2 at);
-    void Move(platform::Vec2 at);
-    void Release(platform::Vec2 at);
-
-    std::deque<Change> pending_;
-    bool held_ = false;
+    PointerQueue queue_;
     std::optional<SDL_FingerID> finger_;
 };

@@ -1,8 +1,8 @@
 #include "host/window/WindowHost.h"
 
+#include "host/headless/EscapeKey.h"
 #include "host/headless/Numbers.h"
 #include "host/headless/StartupError.h"
-#include "host/window/EscapeKey.h"
 #include "platform/storage.h"
 #include "platform/ui.h"
 

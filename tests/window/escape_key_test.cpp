@@ -1,6 +1,6 @@
+#include "host/headless/EscapeKey.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Script.h"
-#include "host/window/EscapeKey.h"
 #include "platform/ui.h"
 #include "support/TempDir.h"
 

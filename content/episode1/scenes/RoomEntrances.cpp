@@ -41,9 +41,10 @@ std::span<const RoomEntrance> RoomEntrances() {
 }
 
 RoomEntrance EntranceInto(int toRoom, int fromRoom) {
-    const auto row = std::ranges::find_if(kEntrances, [&](const RoomEntrance& entrance) {
-        return entrance.toRoom == toRoom && entrance.fromRoom == fromRoom;
-    });
+    const auto row =
+        std::find_if(kEntrances.begin(), kEntrances.end(), [&](const RoomEntrance& entrance) {
+            return entrance.toRoom == toRoom && entrance.fromRoom == fromRoom;
+        });
     if (row != kEntrances.end()) {
         return *row;
     }

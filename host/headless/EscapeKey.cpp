@@ -1,4 +1,4 @@
-#include "host/window/EscapeKey.h"
+#include "host/headless/EscapeKey.h"
 
 #include "platform/ui.h"
 #include "presentation/ShowMenus_InGame.h"
