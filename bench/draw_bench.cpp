@@ -1,6 +1,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Script.h"
-#include "host/window/SceneDrawer.h"
+#include "host/scene/SceneDrawer.h"
+#include "host/window/SdlPainter.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -27,7 +28,8 @@ public:
                                                               SDL_PIXELFORMAT_RGB888);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(picture);
         {
-            SceneDrawer drawer(renderer, AssetManifest::Load(AssetManifest::DefaultFile()));
+            SdlPainter painter(renderer);
+            SceneDrawer drawer(painter, AssetManifest::Load(AssetManifest::DefaultFile()));
             for (auto _ : state_) {
                 drawer.Draw(engine);
             }

@@ -3,6 +3,7 @@
 // through tw_take_errors instead of aborting the module.
 #include "host/web/WebGame.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <emscripten/emscripten.h>
@@ -100,6 +101,55 @@ EMSCRIPTEN_KEEPALIVE char* tw_take_errors() {
     }
     return Copy(errors);
 }
+
+// The current frame's draw list, as DrawList's JSON.
+EMSCRIPTEN_KEEPALIVE char* tw_draw() {
+    std::string list = "[]";
+    Guarded([&list](WebGame& running) { list = running.Draw(); });
+    return Copy(list);
+}
+
+// The sounds started and stopped since the last call, as WebGame::TakeSounds' JSON.
+EMSCRIPTEN_KEEPALIVE char* tw_take_sounds() {
+    std::string sounds = "[]";
+    Guarded([&sounds](WebGame& running) { sounds = running.TakeSounds(); });
+    return Copy(sounds);
+}
+
+EMSCRIPTEN_KEEPALIVE int tw_escape() {
+    return Guarded([](WebGame& running) { running.Escape(); });
+}
+
+// The save file's path in the module's file system, or "" before the game runs.
+EMSCRIPTEN_KEEPALIVE char* tw_save_path() {
+    return Copy(game ? game->SavePath() : std::string());
+}
+
+// Puts the bytes in place of the save file: "" when done, else why not.
+EMSCRIPTEN_KEEPALIVE char* tw_replace_save(const std::uint8_t* bytes, int size) {
+    std::string why = "the game is not running";
+    if (size >= 0) {
+        Guarded([&](WebGame& running) {
+            why = running.ReplaceSave({bytes, static_cast<std::size_t>(size)});
+        });
+    }
+    return Copy(why);
+}
+
+// Mounts the data folder on the browser's IndexedDB (the page copies it in and out with
+// FS.syncfs between frames).
+// EM_ASM names its arguments $0, $1...
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+EMSCRIPTEN_KEEPALIVE void tw_mount_data(const char* dir) {
+    EM_ASM(
+        {
+            FS.mkdir(UTF8ToString($0));
+            FS.mount(IDBFS, {}, UTF8ToString($0));
+        },
+        dir);
+}
+#pragma clang diagnostic pop
 
 EMSCRIPTEN_KEEPALIVE void tw_free(char* text) {
     std::free(text);

@@ -2,7 +2,7 @@
 
 #include "content/episode1/scenes/Episode1Scenes.h"
 #include "core/ProcessWideValues.h"
-#include "host/window/AssetUse.h"
+#include "host/scene/AssetUse.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/window/AssetManifest.h"
+#include "host/scene/AssetManifest.h"
 
 #include <ostream>
 

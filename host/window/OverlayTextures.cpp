@@ -26,19 +26,6 @@ std::vector<Uint8> RendererPixels(const platform::Texture2D& source, float gain)
 
 } // namespace
 
-std::optional<platform::Color> UniformColour(const platform::Texture2D& texture) {
-    const platform::Color first = texture.GetPixel(0, 0);
-    for (int y = 0; y < texture.height(); ++y) {
-        for (int x = 0; x < texture.width(); ++x) {
-            const platform::Color c = texture.GetPixel(x, y);
-            if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) {
-                return std::nullopt;
-            }
-        }
-    }
-    return first;
-}
-
 OverlayTextures::~OverlayTextures() {
     for (auto& [key, copy] : copies_) {
         SDL_DestroyTexture(copy.texture);

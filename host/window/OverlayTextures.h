@@ -9,9 +9,6 @@
 #include <optional>
 #include <vector>
 
-// The colour of a texture whose pixels are all alike (a fade's one pixel), else nothing.
-std::optional<platform::Color> UniformColour(const platform::Texture2D& texture);
-
 // The renderer's copies of the GUI pass's textures: each is uploaded when first drawn and again
 // only when its pixels or the picture's gain change; a texture not drawn in a frame is let go.
 class OverlayTextures {

@@ -1,5 +1,7 @@
 #include "host/window/SoundPlayer.h"
 
+#include "host/scene/SoundRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,13 +26,11 @@ std::uint32_t HashOf(const std::string& name) {
     return hash;
 }
 
-bool IsMusic(const std::string& clip) {
-    return clip.starts_with("Music_");
-}
-
 double FrequencyOf(const std::string& clip, bool continuous) {
     const std::uint32_t hash = HashOf(clip);
-    return IsMusic(clip) ? 110 + hash % 110 : continuous ? 90 + hash % 90 : 300 + hash % 600;
+    return SoundRules::IsMusic(clip) ? 110 + hash % 110
+           : continuous              ? 90 + hash % 90
+                                     : 300 + hash % 600;
 }
 
 double Blip(double f, double t) {
@@ -90,8 +90,7 @@ void SoundPlayer::Attach(platform::AudioSystem& audio) {
 }
 
 float SoundPlayer::GainOf(const platform::AudioSource& source) {
-    const float db = source.outputAudioMixerGroup ? source.outputAudioMixerGroup->volumeDb() : 0;
-    return std::max(0.0f, source.volume) * std::pow(10.0f, db / 20);
+    return SoundRules::GainOf(source);
 }
 
 int SoundPlayer::MixerVolumeOf(float gain) {
@@ -104,7 +103,8 @@ std::vector<float> SoundPlayer::ToneOf(const std::string& clip, bool continuous)
     std::vector<float> samples(count);
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        samples[i] = static_cast<float>(continuous ? Chord(f, t, IsMusic(clip)) : Blip(f, t));
+        samples[i] =
+            static_cast<float>(continuous ? Chord(f, t, SoundRules::IsMusic(clip)) : Blip(f, t));
     }
     return samples;
 }
@@ -136,9 +136,7 @@ void SoundPlayer::Start(const platform::AudioSource& source, const platform::Aud
     Voice voice;
     voice.source = &source;
     voice.clip = clip.name;
-    // The main voice loops with its source; music plays until it ends or is stopped.
-    const bool mainVoice = source.clip.get() == &clip;
-    voice.continuous = IsMusic(clip.name) || (mainVoice && source.loop);
+    voice.continuous = SoundRules::Continuous(source, clip);
     const Sound* sound = SoundOf(clip.name, voice.continuous);
     const double played = sound != nullptr && sound->chunk ? sound->seconds : kBlipSeconds;
     voice.length = voice.continuous ? 0 : std::min(clip.length, played);

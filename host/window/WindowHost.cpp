@@ -82,7 +82,8 @@ WindowHost::WindowHost(const WindowOptions& options, std::ostream& err)
             err << "tarrowden-window: no sound: " << sound_->why() << '\n';
         }
     }
-    drawer_ = std::make_unique<SceneDrawer>(renderer_, assets);
+    painter_ = std::make_unique<SdlPainter>(renderer_);
+    drawer_ = std::make_unique<SceneDrawer>(*painter_, assets);
     drawer_->SetDebugLabels(options.debugLabels);
     nextFrame_ = std::chrono::steady_clock::now();
 }
@@ -90,6 +91,7 @@ WindowHost::WindowHost(const WindowOptions& options, std::ostream& err)
 WindowHost::~WindowHost() {
     sound_.reset();
     drawer_.reset();
+    painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(picture_);
     // SDL's video stays up until the process ends: quitting it unloads the X11 libraries, and

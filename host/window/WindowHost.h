@@ -1,8 +1,9 @@
 #pragma once
 
 #include "host/headless/HeadlessHost.h"
+#include "host/scene/SceneDrawer.h"
 #include "host/window/PointerFeed.h"
-#include "host/window/SceneDrawer.h"
+#include "host/window/SdlPainter.h"
 #include "host/window/SoundPlayer.h"
 #include "host/window/WindowOptions.h"
 
@@ -49,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* picture_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<SoundPlayer> sound_;
     PointerFeed pointer_;

@@ -99,12 +99,14 @@ OffscreenPicture::OffscreenPicture(platform::Engine& engine) : engine_(engine) {
     if (renderer_ == nullptr) {
         throw std::runtime_error(std::string("no offscreen renderer: ") + SDL_GetError());
     }
+    painter_ = std::make_unique<SdlPainter>(renderer_);
     drawer_ =
-        std::make_unique<SceneDrawer>(renderer_, AssetManifest::Load(AssetManifest::DefaultFile()));
+        std::make_unique<SceneDrawer>(*painter_, AssetManifest::Load(AssetManifest::DefaultFile()));
 }
 
 OffscreenPicture::~OffscreenPicture() {
     drawer_.reset();
+    painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/window/SceneDrawer.h"
+#include "host/scene/SceneDrawer.h"
+#include "host/window/SdlPainter.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
 
@@ -55,5 +56,6 @@ private:
     platform::Engine& engine_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<SceneDrawer> drawer_;
 };

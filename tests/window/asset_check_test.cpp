@@ -1,6 +1,6 @@
 #include "ChildProcess.h"
+#include "host/scene/AssetManifest.h"
 #include "host/window/AssetCheck.h"
-#include "host/window/AssetManifest.h"
 #include "support/TempDir.h"
 #include "support/TraceEvents.h"
 

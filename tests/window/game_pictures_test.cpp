@@ -1,7 +1,7 @@
 #include "OffscreenPicture.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Script.h"
-#include "host/window/Palette.h"
+#include "host/scene/Palette.h"
 #include "host/window/WindowHost.h"
 #include "support/TempDir.h"
 

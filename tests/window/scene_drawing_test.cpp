@@ -1,7 +1,7 @@
 #include "OffscreenPicture.h"
 #include "base/GlobalProperties.h"
 #include "content/episode1/scenes/MainCamera.h"
-#include "host/window/Palette.h"
+#include "host/scene/Palette.h"
 #include "inventory/InventoryButton.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemSlot.h"

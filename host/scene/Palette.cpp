@@ -1,4 +1,4 @@
-#include "host/window/Palette.h"
+#include "host/scene/Palette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "host/window/SceneDrawer.h"
+#include "host/scene/SceneDrawer.h"
 
-#include "host/window/AssetUse.h"
-#include "host/window/Palette.h"
+#include "host/scene/AssetUse.h"
+#include "host/scene/Palette.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/UsingSlot.h"
 #include "platform/physics2d.h"
@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 using platform::Color;
@@ -25,8 +27,26 @@ namespace {
 // The exposure the default brightness (0.5) gives: the picture is drawn as designed there.
 constexpr float kDesignedExposure = 1.5f;
 
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+PixelColour ToPixel(Color colour) {
+    return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
+}
+
+// The colour of a texture whose pixels are all alike (a fade's one pixel), else nothing.
+std::optional<Color> UniformColour(const platform::Texture2D& texture) {
+    const Color first = texture.GetPixel(0, 0);
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = 0; x < texture.width(); ++x) {
+            const Color c = texture.GetPixel(x, y);
+            if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) {
+                return std::nullopt;
+            }
+        }
+    }
+    return first;
 }
 
 Color Tinted(Color base, Color tint) {
@@ -143,9 +163,8 @@ Rect KeypadDisplayRect(const platform::GameObject& display, Rect given) {
 
 } // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, AssetManifest assets,
-                         std::filesystem::path fontDir)
-    : renderer_(renderer), assets_(std::move(assets)), text_(std::move(fontDir)) {}
+SceneDrawer::SceneDrawer(ScenePainter& painter, AssetManifest assets)
+    : painter_(painter), assets_(std::move(assets)) {}
 
 float SceneDrawer::GainOf(float postExposure) {
     return std::exp2(postExposure - kDesignedExposure);
@@ -166,8 +185,7 @@ void SceneDrawer::Draw(platform::Engine& engine) {
         camera->pixelRect().width >= static_cast<float>(engine.input().screenWidth()) &&
         camera->pixelRect().height >= static_cast<float>(screenHeight_);
     if (!fullView) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        painter_.Clear({0, 0, 0, 255});
     }
     DrawWorld(engine);
     DrawCanvases(engine);
@@ -175,12 +193,11 @@ void SceneDrawer::Draw(platform::Engine& engine) {
     DrawChosenItem(engine);
     DrawOverlays(engine);
     DrawTapEffect(engine);
-    text_.EndFrame();
-    art_.EndFrame();
+    painter_.EndFrame();
     ++frame_;
 }
 
-SDL_Rect SceneDrawer::ToPixels(Rect rect) const {
+PixelRect SceneDrawer::ToPixels(Rect rect) const {
     const auto left = static_cast<int>(std::lround(rect.x));
     const auto right = static_cast<int>(std::lround(rect.x + rect.width));
     const auto top =
@@ -194,30 +211,16 @@ Color SceneDrawer::Graded(Color colour) const {
 }
 
 void SceneDrawer::Fill(Rect rect, Color colour) {
-    UseColour(colour);
-    const SDL_Rect pixels = ToPixels(rect);
-    SDL_RenderFillRect(renderer_, &pixels);
+    painter_.Fill(ToPixels(rect), ToPixel(Graded(colour)));
 }
 
 void SceneDrawer::Outline(Rect rect, Color colour) {
-    UseColour(colour);
-    const SDL_Rect pixels = ToPixels(rect);
-    SDL_RenderDrawRect(renderer_, &pixels);
-}
-
-void SceneDrawer::UseColour(Color colour) {
-    const Color graded = Graded(colour);
-    // An opaque colour needs no blending, which the software renderer does pixel by pixel.
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               ToByte(graded.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, ToByte(graded.r), ToByte(graded.g), ToByte(graded.b),
-                           ToByte(graded.a));
+    painter_.Outline(ToPixels(rect), ToPixel(Graded(colour)));
 }
 
 void SceneDrawer::Label(std::string_view text, Rect rect, float pixelSize, Color colour) {
-    const Color graded = Graded(colour);
-    text_.Draw(renderer_, text, ToPixels(rect), static_cast<int>(std::lround(pixelSize)),
-               {ToByte(graded.r), ToByte(graded.g), ToByte(graded.b), ToByte(graded.a)}, true);
+    painter_.Text(text, ToPixels(rect), static_cast<int>(std::lround(pixelSize)),
+                  ToPixel(Graded(colour)), true);
 }
 
 void SceneDrawer::DebugLabel(std::string_view name, Rect rect) {
@@ -228,30 +231,7 @@ void SceneDrawer::DebugLabel(std::string_view name, Rect rect) {
 }
 
 bool SceneDrawer::Picture(const std::filesystem::path& file, Rect box, Color tint, bool mirrored) {
-    SDL_Rect where = ToPixels(box);
-    // A mirrored copy is rasterised once: the software renderer would otherwise mirror the
-    // picture through a scratch surface every frame.
-    const ArtLibrary::Art art = art_.Texture(renderer_, file, where.w, where.h, mirrored);
-    SDL_Texture* texture = art.texture;
-    if (texture == nullptr) {
-        return false;
-    }
-    // The rasteriser rounds its size up: a pixel's difference would make the software renderer
-    // scale the whole picture.
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (std::abs(width - where.w) <= 2 && std::abs(height - where.h) <= 2) {
-        where.w = width;
-        where.h = height;
-    }
-    const Color graded = Graded(tint);
-    SDL_SetTextureBlendMode(texture, art.opaque && ToByte(graded.a) == 255 ? SDL_BLENDMODE_NONE
-                                                                           : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, ToByte(graded.r), ToByte(graded.g), ToByte(graded.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(graded.a));
-    SDL_RenderCopy(renderer_, texture, nullptr, &where);
-    return true;
+    return painter_.Picture(file, ToPixels(box), ToPixel(Graded(tint)), mirrored);
 }
 
 std::filesystem::path SceneDrawer::FrameOf(const AssetManifest::Picture& picture,
@@ -286,8 +266,7 @@ void SceneDrawer::DrawWorld(platform::Engine& engine) {
         return;
     }
     const Rect view = camera->pixelRect();
-    const SDL_Rect clip = ToPixels(view);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    painter_.Clip(ToPixels(view));
     if (!DrawBackground(engine, *camera)) {
         Fill(view, camera->backgroundColor);
     }
@@ -303,7 +282,7 @@ void SceneDrawer::DrawWorld(platform::Engine& engine) {
     }
     DrawParticles(engine, *camera);
     DrawFigures(engine, *camera);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    painter_.Clip(std::nullopt);
 }
 
 // A scene's background is a picture in the world, centred where the camera stood when the scene
@@ -481,9 +460,8 @@ void SceneDrawer::DrawElement(const platform::UIElement& element, float scale) {
             OnSkinButton(element.gameObject())
                 ? Color{skin::kButtonInk.r, skin::kButtonInk.g, skin::kButtonInk.b, text->color.a}
                 : text->color);
-        text_.Draw(renderer_, text->text, ToPixels(shownAt), static_cast<int>(std::lround(size)),
-                   {ToByte(graded.r), ToByte(graded.g), ToByte(graded.b), ToByte(graded.a)},
-                   shownAt.width != box.width);
+        painter_.Text(text->text, ToPixels(shownAt), static_cast<int>(std::lround(size)),
+                      ToPixel(graded), shownAt.width != box.width);
         return;
     }
     if (const auto* image = dynamic_cast<const platform::UIImage*>(&element)) {
@@ -587,11 +565,8 @@ void SceneDrawer::DrawOverlays(platform::Engine& engine) {
             }
             continue;
         }
-        SDL_Texture* texture = overlays_.Upload(renderer_, draw.texture, gain_);
-        const SDL_Rect where = ToPixels(draw.screen);
-        SDL_RenderCopy(renderer_, texture, nullptr, &where);
+        painter_.Texture(draw.texture, ToPixels(draw.screen), gain_);
     }
-    overlays_.EndFrame();
 }
 
 // While a line can be skipped by a tap, an arrow pulses in the subtitle box's lower corner, on

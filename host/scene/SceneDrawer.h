@@ -1,13 +1,10 @@
 #pragma once
 
-#include "host/window/ArtLibrary.h"
-#include "host/window/AssetManifest.h"
-#include "host/window/OverlayTextures.h"
-#include "host/window/TextPainter.h"
+#include "host/scene/AssetManifest.h"
+#include "host/scene/ScenePainter.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
 
-#include <SDL.h>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -29,9 +26,9 @@ class UIImage;
 // debug labels on.
 class SceneDrawer {
 public:
-    // Draws on the renderer, whose output must have the engine's screen size.
-    explicit SceneDrawer(SDL_Renderer* renderer, AssetManifest assets = {},
-                         std::filesystem::path fontDir = TextPainter::DefaultFontDir());
+    // Draws with the painter (which must outlive the drawer), whose picture must have the
+    // engine's screen size.
+    explicit SceneDrawer(ScenePainter& painter, AssetManifest assets = {});
 
     // Draws the engine's current frame over the whole output (not presented).
     void Draw(platform::Engine& engine);
@@ -44,9 +41,8 @@ public:
     static float GainOf(float postExposure);
 
 private:
-    SDL_Rect ToPixels(platform::Rect rect) const;
+    PixelRect ToPixels(platform::Rect rect) const;
     platform::Color Graded(platform::Color colour) const;
-    void UseColour(platform::Color colour);
     void Fill(platform::Rect rect, platform::Color colour);
     void Outline(platform::Rect rect, platform::Color colour);
     void Label(std::string_view text, platform::Rect rect, float pixelSize,
@@ -86,11 +82,8 @@ private:
     void DrawChosenItem(platform::Engine& engine);
     void DrawTapEffect(platform::Engine& engine);
 
-    SDL_Renderer* renderer_;
+    ScenePainter& painter_;
     AssetManifest assets_;
-    ArtLibrary art_;
-    TextPainter text_;
-    OverlayTextures overlays_;
     int screenHeight_ = 0;
     float gain_ = 1;
     bool debugLabels_ = false;

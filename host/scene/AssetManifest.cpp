@@ -1,4 +1,4 @@
-#include "host/window/AssetManifest.h"
+#include "host/scene/AssetManifest.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "host/window/AssetUse.h"
+#include "host/scene/AssetUse.h"
 
 #include "content/episode1/E1_R0_Gameplay.h"
 #include "core/SplashScreenHandler.h"
