@@ -114,3 +114,13 @@ OffscreenPicture::~OffscreenPicture() {
 void OffscreenPicture::Draw() {
     drawer_->Draw(engine_);
 }
+
+WindowOptions OffscreenOptions(const std::filesystem::path& dataDir, int width, int height) {
+    WindowOptions options;
+    options.offscreen = true;
+    options.game.dataDir = dataDir;
+    options.game.seconds = 0.1;
+    options.game.screenWidth = width;
+    options.game.screenHeight = height;
+    return options;
+}

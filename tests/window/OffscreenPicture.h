@@ -2,10 +2,12 @@
 
 #include "host/scene/SceneDrawer.h"
 #include "host/window/SdlPainter.h"
+#include "host/window/WindowOptions.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <memory>
 
 // Checks of a picture's pixels in screen coordinates (pixels from the lower-left corner).
@@ -28,6 +30,11 @@ int EdgePixelsIn(const SDL_Surface& picture, platform::Rect region, float step =
 platform::Color Hex(const char* rgb);
 // A colour as a picture of 8 bits per channel stores it.
 platform::Color StoredColour(platform::Color colour);
+
+// A window that draws offscreen, for a game in that data directory at that screen size that
+// stops a tenth of a second after its script.
+WindowOptions OffscreenOptions(const std::filesystem::path& dataDir, int width = 1920,
+                               int height = 1080);
 
 // The window's drawing of a running engine with the episode's pictures, made in memory at the
 // engine's screen size.

@@ -24,12 +24,7 @@ std::string HangingThen(const std::string& more) {
 // it does not show.
 std::optional<float> SkinAcross(const std::string& script) {
     TempDir dir;
-    WindowOptions options;
-    options.offscreen = true;
-    options.game.dataDir = dir.path;
-    options.game.seconds = 0.1;
-    options.game.screenWidth = 1920;
-    options.game.screenHeight = 1080;
+    WindowOptions options = OffscreenOptions(dir.path);
     std::ostringstream out;
     std::ostringstream err;
     WindowHost window(options, err);

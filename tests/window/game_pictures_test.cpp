@@ -19,13 +19,8 @@ namespace {
 class GamePicture {
 public:
     GamePicture(const char* language, const std::string& script, int width, int height) {
-        WindowOptions options;
-        options.offscreen = true;
+        WindowOptions options = OffscreenOptions(dir_.path, width, height);
         options.game.language = language;
-        options.game.dataDir = dir_.path;
-        options.game.seconds = 0.1;
-        options.game.screenWidth = width;
-        options.game.screenHeight = height;
         window_ = std::make_unique<WindowHost>(options, err_);
         HeadlessHost host(options.game, out_, err_, *window_);
         code = host.Run(Script::Parse(script, "pictures.txt"));

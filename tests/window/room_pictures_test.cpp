@@ -74,12 +74,7 @@ class DoorPictures : public testing::TestWithParam<RoomDoors> {};
 TEST_P(DoorPictures, EachDoorIsDrawnAtItsCollider) {
     const RoomDoors& c = GetParam();
     TempDir dir;
-    WindowOptions options;
-    options.offscreen = true;
-    options.game.dataDir = dir.path;
-    options.game.seconds = 0.1;
-    options.game.screenWidth = 1920;
-    options.game.screenHeight = 1080;
+    WindowOptions options = OffscreenOptions(dir.path);
     std::ostringstream out;
     std::ostringstream err;
     WindowHost window(options, err);
@@ -127,12 +122,7 @@ std::string Until(const std::string& marker, const std::string& more) {
 class EpisodePicture {
 public:
     explicit EpisodePicture(const std::string& script) {
-        WindowOptions options;
-        options.offscreen = true;
-        options.game.dataDir = dir_.path;
-        options.game.seconds = 0.1;
-        options.game.screenWidth = 1920;
-        options.game.screenHeight = 1080;
+        WindowOptions options = OffscreenOptions(dir_.path);
         window_ = std::make_unique<WindowHost>(options, err_);
         HeadlessHost host(options.game, out_, err_, *window_);
         code = host.Run(Script::Parse(script, "picture.txt"));
